@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation>⚠ Speichern fehlgeschlagen -- bitte versuche es erneut</translation>
+        <translation>⚠ Speichern fehlgeschlagen – bitte versuche es erneut</translation>
     </message>
     <message numerus="yes">
         <source>+%n new</source>
@@ -414,16 +414,8 @@
         <translation>Der Fahrtenkatalog wird noch geladen. Gib ihm einen Moment oder prüfe deine Internetverbindung, falls das so bleibt.</translation>
     </message>
     <message>
-        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %1 available rides.</source>
-        <translation>Erweitere die Bereiche für Höhenmeter, Schwierigkeit oder Distanz oder leere das Suchfeld, um alle %1 verfügbaren Fahrten zu sehen.</translation>
-    </message>
-    <message>
         <source>This tab shows your own video files (such as RLV or MP4) from the folders in Settings → Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on &quot;Downloaded only&quot; to see them.</source>
         <translation>Dieser Tab zeigt deine eigenen Videodateien (z. B. RLV oder MP4) aus den Ordnern unter Einstellungen → Videos. Fahrten, die du von Velorinox herunterlädst, bleiben im Tab Web-Fahrten: Schalte „Nur heruntergeladene“ ein, um sie zu sehen.</translation>
-    </message>
-    <message>
-        <source>You have %1 local video(s), but none match your current filters. Try widening the search criteria.</source>
-        <translation>Du hast %1 lokale(s) Video(s), aber keines passt zu deinen aktuellen Filtern. Versuche, die Suchkriterien zu erweitern.</translation>
     </message>
     <message>
         <source>Browse Web Rides</source>
@@ -480,6 +472,20 @@
     <message>
         <source>Sign in</source>
         <translation>Anmelden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).</source>
+        <translation>
+            <numerusform>Erweitere die Bereiche für Höhenmeter, Schwierigkeit oder Distanz oder leere das Suchfeld, um die %n verfügbare Fahrt zu sehen.</numerusform>
+            <numerusform>Erweitere die Bereiche für Höhenmeter, Schwierigkeit oder Distanz oder leere das Suchfeld, um alle %n verfügbaren Fahrten zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n local video(s), but none match your current filters. Try widening the search criteria.</source>
+        <translation>
+            <numerusform>Du hast %n lokales Video, aber es passt nicht zu deinen aktuellen Filtern. Versuche, die Suchkriterien zu erweitern.</numerusform>
+            <numerusform>Du hast %n lokale Videos, aber keines passt zu deinen aktuellen Filtern. Versuche, die Suchkriterien zu erweitern.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1063,6 @@
         <translation>  ·  </translation>
     </message>
     <message>
-        <source>Rings · %1</source>
-        <translation>Ringe · %1</translation>
-    </message>
-    <message>
         <source>★</source>
         <translation>★</translation>
     </message>
@@ -1119,6 +1121,14 @@
     <message>
         <source>Enter or S to save</source>
         <translation>Enter oder S zum Speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring(s) · %1</source>
+        <extracomment>Beside the count of Rings the ride earned (&quot;+1&quot;), the size of the ride (&quot;Short&quot;); the word follows the count.</extracomment>
+        <translation>
+            <numerusform>Ring · %1</numerusform>
+            <numerusform>Ringe · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

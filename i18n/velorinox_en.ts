@@ -34,6 +34,23 @@
     </message>
 </context>
 <context>
+    <name>CatalogPage</name>
+    <message numerus="yes">
+        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).</source>
+        <translation>
+            <numerusform>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see the %n available ride.</numerusform>
+            <numerusform>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available rides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n local video(s), but none match your current filters. Try widening the search criteria.</source>
+        <translation>
+            <numerusform>You have %n local video, but it doesn&apos;t match your current filters. Try widening the search criteria.</numerusform>
+            <numerusform>You have %n local videos, but none match your current filters. Try widening the search criteria.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChallengeView</name>
     <message numerus="yes">
         <source>%n ride(s)</source>
@@ -92,6 +109,17 @@
         <translation>
             <numerusform>%1 / %n ride</numerusform>
             <numerusform>%1 / %n rides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EndRunDialog</name>
+    <message numerus="yes">
+        <source>Ring(s) · %1</source>
+        <extracomment>Beside the count of Rings the ride earned (&quot;+1&quot;), the size of the ride (&quot;Short&quot;); the word follows the count.</extracomment>
+        <translation>
+            <numerusform>Ring · %1</numerusform>
+            <numerusform>Rings · %1</numerusform>
         </translation>
     </message>
 </context>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation>⚠ No se ha podido guardar -- inténtalo de nuevo</translation>
+        <translation>⚠ No se ha podido guardar – inténtalo de nuevo</translation>
     </message>
     <message numerus="yes">
         <source>+%n new</source>
@@ -414,16 +414,8 @@
         <translation>El catálogo de rutas aún se está cargando. Espera un momento o, si esto continúa, comprueba tu conexión a internet.</translation>
     </message>
     <message>
-        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %1 available rides.</source>
-        <translation>Prueba a ampliar los rangos de desnivel, dificultad o distancia, o vacía el cuadro de búsqueda para ver las %1 rutas disponibles.</translation>
-    </message>
-    <message>
         <source>This tab shows your own video files (such as RLV or MP4) from the folders in Settings → Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on &quot;Downloaded only&quot; to see them.</source>
         <translation>Esta pestaña muestra tus propios archivos de vídeo (como RLV o MP4) de las carpetas de Ajustes → Vídeos. Las rutas que descargas de Velorinox siguen en la pestaña Rutas web: activa &quot;Solo descargadas&quot; para verlas.</translation>
-    </message>
-    <message>
-        <source>You have %1 local video(s), but none match your current filters. Try widening the search criteria.</source>
-        <translation>Tienes %1 vídeo(s) local(es), pero ninguno coincide con tus filtros actuales. Prueba a ampliar los criterios de búsqueda.</translation>
     </message>
     <message>
         <source>Browse Web Rides</source>
@@ -480,6 +472,20 @@
     <message>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).</source>
+        <translation>
+            <numerusform>Prueba a ampliar los rangos de desnivel, dificultad o distancia, o vacía el cuadro de búsqueda para ver la %n ruta disponible.</numerusform>
+            <numerusform>Prueba a ampliar los rangos de desnivel, dificultad o distancia, o vacía el cuadro de búsqueda para ver las %n rutas disponibles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n local video(s), but none match your current filters. Try widening the search criteria.</source>
+        <translation>
+            <numerusform>Tienes %n vídeo local, pero no coincide con tus filtros actuales. Prueba a ampliar los criterios de búsqueda.</numerusform>
+            <numerusform>Tienes %n vídeos locales, pero ninguno coincide con tus filtros actuales. Prueba a ampliar los criterios de búsqueda.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -662,7 +668,7 @@
     </message>
     <message>
         <source>No leaderboard data yet -- be the first.</source>
-        <translation>Aún no hay datos en la clasificación -- sé el primero.</translation>
+        <translation>Aún no hay datos en la clasificación – sé el primero.</translation>
     </message>
     <message>
         <source>This ride is not in your catalogue yet.</source>
@@ -790,7 +796,7 @@
     </message>
     <message>
         <source>No challenges right now -- check back soon.</source>
-        <translation>No hay retos ahora mismo -- vuelve pronto.</translation>
+        <translation>No hay retos ahora mismo – vuelve pronto.</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) left</source>
@@ -1057,10 +1063,6 @@
         <translation>  ·  </translation>
     </message>
     <message>
-        <source>Rings · %1</source>
-        <translation>Anillos · %1</translation>
-    </message>
-    <message>
         <source>★</source>
         <translation>★</translation>
     </message>
@@ -1119,6 +1121,14 @@
     <message>
         <source>Enter or S to save</source>
         <translation>Enter o S para guardar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring(s) · %1</source>
+        <extracomment>Beside the count of Rings the ride earned (&quot;+1&quot;), the size of the ride (&quot;Short&quot;); the word follows the count.</extracomment>
+        <translation>
+            <numerusform>Anillo · %1</numerusform>
+            <numerusform>Anillos · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4688,8 @@ en TCX y en las subidas a terceros</translation>
     <message numerus="yes">
         <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
         <translation>
-            <numerusform>%1 de %n sesión hecha. Buen trabajo -- ¿vamos a por el siguiente?</numerusform>
-            <numerusform>%1 de %n sesiones hechas. Buen trabajo -- ¿vamos a por el siguiente?</numerusform>
+            <numerusform>%1 de %n sesión hecha. Buen trabajo – ¿vamos a por el siguiente?</numerusform>
+            <numerusform>%1 de %n sesiones hechas. Buen trabajo – ¿vamos a por el siguiente?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4734,7 +4744,7 @@ en TCX y en las subidas a terceros</translation>
     </message>
     <message>
         <source>You&apos;re on %1. One plan at a time keeps the load right -- finish or leave it in My plan to start this one.</source>
-        <translation>Estás en %1. Un solo plan a la vez mantiene la carga adecuada -- termínalo o abandónalo en Mi plan para empezar este.</translation>
+        <translation>Estás en %1. Un solo plan a la vez mantiene la carga adecuada – termínalo o abandónalo en Mi plan para empezar este.</translation>
     </message>
     <message>
         <source>My plan</source>
@@ -6191,15 +6201,15 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
-        <translation>No se ha podido conectar con Velorinox -- vuelve a intentarlo.</translation>
+        <translation>No se ha podido conectar con Velorinox – vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>You&apos;re already on a plan -- see My plan.</source>
-        <translation>Ya estás en un plan -- consulta Mi plan.</translation>
+        <translation>Ya estás en un plan – consulta Mi plan.</translation>
     </message>
     <message>
         <source>That didn&apos;t work -- check your choices and try again.</source>
-        <translation>No ha funcionado -- revisa tus opciones y vuelve a intentarlo.</translation>
+        <translation>No ha funcionado – revisa tus opciones y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>That session can&apos;t be changed any more.</source>
@@ -6215,15 +6225,15 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
         <translation>
-            <numerusform>Elige al menos %n día de entrenamiento -- la semana más cargada tiene %n sesión.</numerusform>
-            <numerusform>Elige al menos %n días de entrenamiento -- la semana más cargada tiene %n sesiones.</numerusform>
+            <numerusform>Elige al menos %n día de entrenamiento – la semana más cargada tiene %n sesión.</numerusform>
+            <numerusform>Elige al menos %n días de entrenamiento – la semana más cargada tiene %n sesiones.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
         <translation>
-            <numerusform>Elige al menos %n día de entrenamiento -- una semana próxima tiene %n sesión.</numerusform>
-            <numerusform>Elige al menos %n días de entrenamiento -- una semana próxima tiene %n sesiones.</numerusform>
+            <numerusform>Elige al menos %n día de entrenamiento – una semana próxima tiene %n sesión.</numerusform>
+            <numerusform>Elige al menos %n días de entrenamiento – una semana próxima tiene %n sesiones.</numerusform>
         </translation>
     </message>
 </context>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation>⚠ Échec de l&apos;enregistrement -- veuillez réessayer</translation>
+        <translation>⚠ Échec de l&apos;enregistrement – veuillez réessayer</translation>
     </message>
     <message numerus="yes">
         <source>+%n new</source>
@@ -414,16 +414,8 @@
         <translation>Le catalogue de parcours est encore en cours de chargement. Patientez un instant, ou vérifiez votre connexion Internet si cela dure.</translation>
     </message>
     <message>
-        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %1 available rides.</source>
-        <translation>Essayez d&apos;élargir les plages de dénivelé, de difficulté ou de distance, ou videz le champ de recherche pour voir les %1 parcours disponibles.</translation>
-    </message>
-    <message>
         <source>This tab shows your own video files (such as RLV or MP4) from the folders in Settings → Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on &quot;Downloaded only&quot; to see them.</source>
         <translation>Cet onglet affiche vos propres fichiers vidéo (RLV ou MP4, par exemple) provenant des dossiers définis dans Paramètres → Vidéos. Les parcours téléchargés depuis Velorinox restent dans l&apos;onglet Parcours web : activez « Téléchargés uniquement » pour les voir.</translation>
-    </message>
-    <message>
-        <source>You have %1 local video(s), but none match your current filters. Try widening the search criteria.</source>
-        <translation>Vous avez %1 vidéo(s) locale(s), mais aucune ne correspond à vos filtres actuels. Essayez d&apos;élargir vos critères de recherche.</translation>
     </message>
     <message>
         <source>Browse Web Rides</source>
@@ -480,6 +472,20 @@
     <message>
         <source>Sign in</source>
         <translation>Se connecter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).</source>
+        <translation>
+            <numerusform>Essayez d&apos;élargir les plages de dénivelé, de difficulté ou de distance, ou videz le champ de recherche pour voir le %n parcours disponible.</numerusform>
+            <numerusform>Essayez d&apos;élargir les plages de dénivelé, de difficulté ou de distance, ou videz le champ de recherche pour voir les %n parcours disponibles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n local video(s), but none match your current filters. Try widening the search criteria.</source>
+        <translation>
+            <numerusform>Vous avez %n vidéo locale, mais elle ne correspond pas à vos filtres actuels. Essayez d&apos;élargir vos critères de recherche.</numerusform>
+            <numerusform>Vous avez %n vidéos locales, mais aucune ne correspond à vos filtres actuels. Essayez d&apos;élargir vos critères de recherche.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -662,7 +668,7 @@
     </message>
     <message>
         <source>No leaderboard data yet -- be the first.</source>
-        <translation>Pas encore de classement -- soyez le premier.</translation>
+        <translation>Pas encore de classement – soyez le premier.</translation>
     </message>
     <message>
         <source>This ride is not in your catalogue yet.</source>
@@ -790,7 +796,7 @@
     </message>
     <message>
         <source>No challenges right now -- check back soon.</source>
-        <translation>Aucun défi pour le moment -- revenez bientôt.</translation>
+        <translation>Aucun défi pour le moment – revenez bientôt.</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) left</source>
@@ -1057,10 +1063,6 @@
         <translation>  ·  </translation>
     </message>
     <message>
-        <source>Rings · %1</source>
-        <translation>Anneaux · %1</translation>
-    </message>
-    <message>
         <source>★</source>
         <translation>★</translation>
     </message>
@@ -1119,6 +1121,14 @@
     <message>
         <source>Enter or S to save</source>
         <translation>Enter ou S pour enregistrer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring(s) · %1</source>
+        <extracomment>Beside the count of Rings the ride earned (&quot;+1&quot;), the size of the ride (&quot;Short&quot;); the word follows the count.</extracomment>
+        <translation>
+            <numerusform>Anneau · %1</numerusform>
+            <numerusform>Anneaux · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4688,8 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message numerus="yes">
         <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
         <translation>
-            <numerusform>%1 sur %n séance effectuée. Beau travail -- prêt pour la suite ?</numerusform>
-            <numerusform>%1 sur %n séances effectuées. Beau travail -- prêt pour la suite ?</numerusform>
+            <numerusform>%1 sur %n séance effectuée. Beau travail – prêt pour la suite ?</numerusform>
+            <numerusform>%1 sur %n séances effectuées. Beau travail – prêt pour la suite ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4734,7 +4744,7 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     </message>
     <message>
         <source>You&apos;re on %1. One plan at a time keeps the load right -- finish or leave it in My plan to start this one.</source>
-        <translation>Vous suivez %1. Un seul plan à la fois permet de garder une charge adaptée -- terminez-le ou quittez-le dans Mon plan pour commencer celui-ci.</translation>
+        <translation>Vous suivez %1. Un seul plan à la fois permet de garder une charge adaptée – terminez-le ou quittez-le dans Mon plan pour commencer celui-ci.</translation>
     </message>
     <message>
         <source>My plan</source>
@@ -6191,15 +6201,15 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
-        <translation>Impossible de joindre Velorinox -- veuillez réessayer.</translation>
+        <translation>Impossible de joindre Velorinox – veuillez réessayer.</translation>
     </message>
     <message>
         <source>You&apos;re already on a plan -- see My plan.</source>
-        <translation>Vous suivez déjà un plan -- consultez Mon plan.</translation>
+        <translation>Vous suivez déjà un plan – consultez Mon plan.</translation>
     </message>
     <message>
         <source>That didn&apos;t work -- check your choices and try again.</source>
-        <translation>Cela n&apos;a pas fonctionné -- vérifiez vos choix et réessayez.</translation>
+        <translation>Cela n&apos;a pas fonctionné – vérifiez vos choix et réessayez.</translation>
     </message>
     <message>
         <source>That session can&apos;t be changed any more.</source>
@@ -6215,15 +6225,15 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
         <translation>
-            <numerusform>Choisissez au moins %n jour d&apos;entraînement -- la semaine la plus chargée compte %n sortie.</numerusform>
-            <numerusform>Choisissez au moins %n jours d&apos;entraînement -- la semaine la plus chargée compte %n sorties.</numerusform>
+            <numerusform>Choisissez au moins %n jour d&apos;entraînement – la semaine la plus chargée compte %n sortie.</numerusform>
+            <numerusform>Choisissez au moins %n jours d&apos;entraînement – la semaine la plus chargée compte %n sorties.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
         <translation>
-            <numerusform>Choisissez au moins %n jour d&apos;entraînement -- une des semaines à venir compte %n sortie.</numerusform>
-            <numerusform>Choisissez au moins %n jours d&apos;entraînement -- une des semaines à venir compte %n sorties.</numerusform>
+            <numerusform>Choisissez au moins %n jour d&apos;entraînement – une des semaines à venir compte %n sortie.</numerusform>
+            <numerusform>Choisissez au moins %n jours d&apos;entraînement – une des semaines à venir compte %n sorties.</numerusform>
         </translation>
     </message>
 </context>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation>⚠ Salvataggio non riuscito -- riprova</translation>
+        <translation>⚠ Salvataggio non riuscito – riprova</translation>
     </message>
     <message numerus="yes">
         <source>+%n new</source>
@@ -414,16 +414,8 @@
         <translation>Il catalogo dei percorsi è ancora in caricamento. Attendi un momento o, se la situazione persiste, controlla la connessione a Internet.</translation>
     </message>
     <message>
-        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %1 available rides.</source>
-        <translation>Prova ad ampliare i filtri di dislivello, difficoltà o distanza, oppure svuota la casella di ricerca per vedere tutti i %1 percorsi disponibili.</translation>
-    </message>
-    <message>
         <source>This tab shows your own video files (such as RLV or MP4) from the folders in Settings → Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on &quot;Downloaded only&quot; to see them.</source>
         <translation>Questa scheda mostra i tuoi file video (come RLV o MP4) presenti nelle cartelle indicate in Impostazioni → Video. I percorsi che scarichi da Velorinox restano nella scheda Percorsi web: attiva &quot;Solo scaricati&quot; per vederli.</translation>
-    </message>
-    <message>
-        <source>You have %1 local video(s), but none match your current filters. Try widening the search criteria.</source>
-        <translation>Nessuno dei tuoi video locali (%1) corrisponde ai filtri attuali. Prova ad ampliare i criteri di ricerca.</translation>
     </message>
     <message>
         <source>Browse Web Rides</source>
@@ -480,6 +472,20 @@
     <message>
         <source>Sign in</source>
         <translation>Accedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).</source>
+        <translation>
+            <numerusform>Prova ad ampliare i filtri di dislivello, difficoltà o distanza, oppure svuota la casella di ricerca per vedere %n percorso disponibile.</numerusform>
+            <numerusform>Prova ad ampliare i filtri di dislivello, difficoltà o distanza, oppure svuota la casella di ricerca per vedere tutti i %n percorsi disponibili.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n local video(s), but none match your current filters. Try widening the search criteria.</source>
+        <translation>
+            <numerusform>Hai %n video locale, ma non corrisponde ai filtri attuali. Prova ad ampliare i criteri di ricerca.</numerusform>
+            <numerusform>Hai %n video locali, ma nessuno corrisponde ai filtri attuali. Prova ad ampliare i criteri di ricerca.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -662,7 +668,7 @@
     </message>
     <message>
         <source>No leaderboard data yet -- be the first.</source>
-        <translation>Ancora nessun dato in classifica -- inizia tu.</translation>
+        <translation>Ancora nessun dato in classifica – inizia tu.</translation>
     </message>
     <message>
         <source>This ride is not in your catalogue yet.</source>
@@ -790,7 +796,7 @@
     </message>
     <message>
         <source>No challenges right now -- check back soon.</source>
-        <translation>Nessuna sfida al momento -- torna a trovarci presto.</translation>
+        <translation>Nessuna sfida al momento – torna a trovarci presto.</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) left</source>
@@ -1057,10 +1063,6 @@
         <translation>  ·  </translation>
     </message>
     <message>
-        <source>Rings · %1</source>
-        <translation>Anelli · %1</translation>
-    </message>
-    <message>
         <source>★</source>
         <translation>★</translation>
     </message>
@@ -1119,6 +1121,14 @@
     <message>
         <source>Enter or S to save</source>
         <translation>Enter o S per salvare</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring(s) · %1</source>
+        <extracomment>Beside the count of Rings the ride earned (&quot;+1&quot;), the size of the ride (&quot;Short&quot;); the word follows the count.</extracomment>
+        <translation>
+            <numerusform>Anello · %1</numerusform>
+            <numerusform>Anelli · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4688,8 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message numerus="yes">
         <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
         <translation>
-            <numerusform>%1 di %n sessione completata. Ottimo lavoro -- passiamo al prossimo?</numerusform>
-            <numerusform>%1 di %n sessioni completate. Ottimo lavoro -- passiamo al prossimo?</numerusform>
+            <numerusform>%1 di %n sessione completata. Ottimo lavoro – passiamo al prossimo?</numerusform>
+            <numerusform>%1 di %n sessioni completate. Ottimo lavoro – passiamo al prossimo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4734,7 +4744,7 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     </message>
     <message>
         <source>You&apos;re on %1. One plan at a time keeps the load right -- finish or leave it in My plan to start this one.</source>
-        <translation>Stai seguendo %1. Un piano alla volta mantiene il carico giusto -- completalo o abbandonalo in Il mio piano per iniziare questo.</translation>
+        <translation>Stai seguendo %1. Un piano alla volta mantiene il carico giusto – completalo o abbandonalo in Il mio piano per iniziare questo.</translation>
     </message>
     <message>
         <source>My plan</source>
@@ -6191,15 +6201,15 @@ La velocità su strada viene calcolata da questa potenza.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
-        <translation>Impossibile raggiungere Velorinox -- riprova.</translation>
+        <translation>Impossibile raggiungere Velorinox – riprova.</translation>
     </message>
     <message>
         <source>You&apos;re already on a plan -- see My plan.</source>
-        <translation>Stai già seguendo un piano -- vedi Il mio piano.</translation>
+        <translation>Stai già seguendo un piano – vedi Il mio piano.</translation>
     </message>
     <message>
         <source>That didn&apos;t work -- check your choices and try again.</source>
-        <translation>Non ha funzionato -- controlla le tue scelte e riprova.</translation>
+        <translation>Non ha funzionato – controlla le tue scelte e riprova.</translation>
     </message>
     <message>
         <source>That session can&apos;t be changed any more.</source>
@@ -6215,15 +6225,15 @@ La velocità su strada viene calcolata da questa potenza.</translation>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
         <translation>
-            <numerusform>Scegli almeno %n giorno di allenamento -- la settimana più intensa ha %n pedalata.</numerusform>
-            <numerusform>Scegli almeno %n giorni di allenamento -- la settimana più intensa ha %n pedalate.</numerusform>
+            <numerusform>Scegli almeno %n giorno di allenamento – la settimana più intensa ha %n pedalata.</numerusform>
+            <numerusform>Scegli almeno %n giorni di allenamento – la settimana più intensa ha %n pedalate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
         <translation>
-            <numerusform>Scegli almeno %n giorno di allenamento -- una delle prossime settimane ha %n pedalata.</numerusform>
-            <numerusform>Scegli almeno %n giorni di allenamento -- una delle prossime settimane ha %n pedalate.</numerusform>
+            <numerusform>Scegli almeno %n giorno di allenamento – una delle prossime settimane ha %n pedalata.</numerusform>
+            <numerusform>Scegli almeno %n giorni di allenamento – una delle prossime settimane ha %n pedalate.</numerusform>
         </translation>
     </message>
 </context>

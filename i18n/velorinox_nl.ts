@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>⚠ Couldn&apos;t save -- please try again</source>
-        <translation>⚠ Opslaan mislukt -- probeer het opnieuw</translation>
+        <translation>⚠ Opslaan mislukt – probeer het opnieuw</translation>
     </message>
     <message numerus="yes">
         <source>+%n new</source>
@@ -414,16 +414,8 @@
         <translation>De ritcatalogus wordt nog geladen. Geef het even de tijd, of controleer je internetverbinding als dit zo blijft.</translation>
     </message>
     <message>
-        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %1 available rides.</source>
-        <translation>Probeer de bereiken voor hoogtemeters, moeilijkheid of afstand te verruimen, of maak het zoekveld leeg om alle %1 beschikbare ritten te zien.</translation>
-    </message>
-    <message>
         <source>This tab shows your own video files (such as RLV or MP4) from the folders in Settings → Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on &quot;Downloaded only&quot; to see them.</source>
         <translation>Dit tabblad toont je eigen videobestanden (zoals RLV of MP4) uit de mappen in Instellingen → Video&apos;s. Ritten die je van Velorinox downloadt, blijven op het tabblad Webritten staan: zet &quot;Alleen gedownload&quot; aan om ze te zien.</translation>
-    </message>
-    <message>
-        <source>You have %1 local video(s), but none match your current filters. Try widening the search criteria.</source>
-        <translation>Je hebt %1 lokale video(&apos;s), maar geen ervan voldoet aan je huidige filters. Probeer de zoekcriteria te verruimen.</translation>
     </message>
     <message>
         <source>Browse Web Rides</source>
@@ -480,6 +472,20 @@
     <message>
         <source>Sign in</source>
         <translation>Inloggen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).</source>
+        <translation>
+            <numerusform>Probeer de bereiken voor hoogtemeters, moeilijkheid of afstand te verruimen, of maak het zoekveld leeg om de %n beschikbare rit te zien.</numerusform>
+            <numerusform>Probeer de bereiken voor hoogtemeters, moeilijkheid of afstand te verruimen, of maak het zoekveld leeg om alle %n beschikbare ritten te zien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n local video(s), but none match your current filters. Try widening the search criteria.</source>
+        <translation>
+            <numerusform>Je hebt %n lokale video, maar die voldoet niet aan je huidige filters. Probeer de zoekcriteria te verruimen.</numerusform>
+            <numerusform>Je hebt %n lokale video&apos;s, maar geen ervan voldoet aan je huidige filters. Probeer de zoekcriteria te verruimen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -662,7 +668,7 @@
     </message>
     <message>
         <source>No leaderboard data yet -- be the first.</source>
-        <translation>Nog geen klassement -- wees de eerste.</translation>
+        <translation>Nog geen klassement – wees de eerste.</translation>
     </message>
     <message>
         <source>This ride is not in your catalogue yet.</source>
@@ -790,7 +796,7 @@
     </message>
     <message>
         <source>No challenges right now -- check back soon.</source>
-        <translation>Op dit moment geen uitdagingen -- kijk binnenkort nog eens.</translation>
+        <translation>Op dit moment geen uitdagingen – kijk binnenkort nog eens.</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) left</source>
@@ -1057,10 +1063,6 @@
         <translation>  ·  </translation>
     </message>
     <message>
-        <source>Rings · %1</source>
-        <translation>Ringen · %1</translation>
-    </message>
-    <message>
         <source>★</source>
         <translation>★</translation>
     </message>
@@ -1119,6 +1121,14 @@
     <message>
         <source>Enter or S to save</source>
         <translation>Enter of S om op te slaan</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring(s) · %1</source>
+        <extracomment>Beside the count of Rings the ride earned (&quot;+1&quot;), the size of the ride (&quot;Short&quot;); the word follows the count.</extracomment>
+        <translation>
+            <numerusform>Ring · %1</numerusform>
+            <numerusform>Ringen · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4688,8 @@ in TCX en uploads naar derden</translation>
     <message numerus="yes">
         <source>%1 of %n session(s) done. Great work -- ready for the next one?</source>
         <translation>
-            <numerusform>%1 van %n sessie gedaan. Goed gedaan -- klaar voor de volgende?</numerusform>
-            <numerusform>%1 van %n sessies gedaan. Goed gedaan -- klaar voor de volgende?</numerusform>
+            <numerusform>%1 van %n sessie gedaan. Goed gedaan – klaar voor de volgende?</numerusform>
+            <numerusform>%1 van %n sessies gedaan. Goed gedaan – klaar voor de volgende?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4734,7 +4744,7 @@ in TCX en uploads naar derden</translation>
     </message>
     <message>
         <source>You&apos;re on %1. One plan at a time keeps the load right -- finish or leave it in My plan to start this one.</source>
-        <translation>Je volgt %1. Eén plan tegelijk houdt de belasting goed -- rond het af of stop ermee in Mijn plan om dit plan te starten.</translation>
+        <translation>Je volgt %1. Eén plan tegelijk houdt de belasting goed – rond het af of stop ermee in Mijn plan om dit plan te starten.</translation>
     </message>
     <message>
         <source>My plan</source>
@@ -6191,15 +6201,15 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Velorinox -- please try again.</source>
-        <translation>Kan Velorinox niet bereiken -- probeer het opnieuw.</translation>
+        <translation>Kan Velorinox niet bereiken – probeer het opnieuw.</translation>
     </message>
     <message>
         <source>You&apos;re already on a plan -- see My plan.</source>
-        <translation>Je volgt al een plan -- zie Mijn plan.</translation>
+        <translation>Je volgt al een plan – zie Mijn plan.</translation>
     </message>
     <message>
         <source>That didn&apos;t work -- check your choices and try again.</source>
-        <translation>Dat is niet gelukt -- controleer je keuzes en probeer het opnieuw.</translation>
+        <translation>Dat is niet gelukt – controleer je keuzes en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>That session can&apos;t be changed any more.</source>
@@ -6215,15 +6225,15 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- the busiest week has %n ride(s).</source>
         <translation>
-            <numerusform>Kies minstens %n trainingsdag -- de drukste week heeft %n rit.</numerusform>
-            <numerusform>Kies minstens %n trainingsdagen -- de drukste week heeft %n ritten.</numerusform>
+            <numerusform>Kies minstens %n trainingsdag – de drukste week heeft %n rit.</numerusform>
+            <numerusform>Kies minstens %n trainingsdagen – de drukste week heeft %n ritten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pick at least %n training day(s) -- a week ahead has %n ride(s).</source>
         <translation>
-            <numerusform>Kies minstens %n trainingsdag -- een komende week heeft %n rit.</numerusform>
-            <numerusform>Kies minstens %n trainingsdagen -- een komende week heeft %n ritten.</numerusform>
+            <numerusform>Kies minstens %n trainingsdag – een komende week heeft %n rit.</numerusform>
+            <numerusform>Kies minstens %n trainingsdagen – een komende week heeft %n ritten.</numerusform>
         </translation>
     </message>
 </context>

@@ -289,6 +289,7 @@ PostRideSummary::PostRideSummary(const ActivityFile& activity, int ftp, double w
     m_hasRings = whole > 0;
     if (m_hasRings) {
         m_ringsText = QStringLiteral("+%1").arg(util::groupedNumber(whole));
+        m_ringsCount = int(std::min<qint64>(whole, std::numeric_limits<int>::max()));
         const RideTier& tier = tierOf(rings);
         m_ringsTierText = QCoreApplication::translate("StravaDescription", tier.name);
         m_ringsColor = QString::fromLatin1(tier.color);

@@ -50,6 +50,8 @@ class PostRideSummary : public QObject {
     Q_PROPERTY(QString maxCadenceText READ maxCadenceText CONSTANT)
     Q_PROPERTY(QString avgBalanceText READ avgBalanceText CONSTANT)
     Q_PROPERTY(QString ringsText READ ringsText CONSTANT)
+    // The whole Rings, for the texts that count them (0 without any).
+    Q_PROPERTY(int ringsCount READ ringsCount CONSTANT)
     Q_PROPERTY(QString ringsTierText READ ringsTierText CONSTANT)
     Q_PROPERTY(QString ringsColor READ ringsColor CONSTANT)
     Q_PROPERTY(QString ringsTextColor READ ringsTextColor CONSTANT)
@@ -90,6 +92,7 @@ public:
     QString maxCadenceText() const { return m_maxCadenceText; }
     QString avgBalanceText() const { return m_avgBalanceText; }
     QString ringsText() const { return m_ringsText; }
+    int ringsCount() const { return m_ringsCount; }
     QString ringsTierText() const { return m_ringsTierText; }
     QString ringsColor() const { return m_ringsColor; }
     QString ringsTextColor() const { return m_ringsTextColor; }
@@ -134,6 +137,7 @@ private:
     QString m_normalizedPowerText;
     QString m_intensityFactorText;
     QString m_tssText;
+    int m_ringsCount = 0;
     bool m_hasRings = false;
     bool m_hasPower = false;
     bool m_hasHeartRate = false;

@@ -122,6 +122,8 @@ private slots:
     void everyTextTranslated();
     void placeholdersKept_data();
     void placeholdersKept();
+    void dashesWritten_data();
+    void dashesWritten();
 
 private:
     void languages();
@@ -270,6 +272,32 @@ void CataloguesTest::placeholdersKept()
              qPrintable(QStringLiteral("velorinox_%1.ts has translations whose placeholders differ from the source's:")
                             .arg(language)
                         + listed(broken)));
+}
+
+void CataloguesTest::dashesWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : programLanguages) {
+        if (language != QLatin1String("en"))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// A dash between two parts of a sentence is the language's own, never two hyphens typed in
+// its place. (The English texts are the sources' own.)
+void CataloguesTest::dashesWritten()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression typedDash(QStringLiteral("\\S -- \\S"));
+    QStringList typed;
+    for (const Entry& entry : m_checkedIn[language].entries) {
+        for (const QString& form : entry.forms) {
+            if (form.contains(typedDash))
+                typed.append(entry.shown() + QStringLiteral(": \"%1\"").arg(form));
+        }
+    }
+    QVERIFY2(typed.isEmpty(),
+             qPrintable(QStringLiteral("velorinox_%1.ts writes a dash as two hyphens:").arg(language) + listed(typed)));
 }
 
 QTEST_GUILESS_MAIN(CataloguesTest)

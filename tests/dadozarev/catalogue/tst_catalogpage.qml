@@ -86,6 +86,7 @@ PageTestCase {
     }
 
     function cleanupPage() {
+        PageHarness.speak("")
         for (const page of pages)
             page.destroy()
         pages = []
@@ -692,12 +693,18 @@ PageTestCase {
               action: "Browse Web Rides" },
             { tag: "local filtered out", web: false, count: 1, timedOut: false, filter: true,
               title: "No rides match your filters",
-              body: "You have 1 local video(s), but none match your current filters. Try widening the search criteria.",
+              body: "You have 1 local video, but it doesn't match your current filters. Try widening the search criteria.",
+              action: "Reset filters" },
+            { tag: "local filtered out, two", web: false, count: 2, timedOut: false, filter: true,
+              title: "No rides match your filters",
+              body: "You have 2 local videos, but none match your current filters. Try widening the search criteria.",
               action: "Reset filters" },
         ]
     }
 
+    // In English as the program speaks it, the counts with their own forms.
     function test_emptyStates(data) {
+        verify(PageHarness.speak("en"))
         const backend = data.web ? catalogue.generatedTab(holder, data.count)
                                  : catalogue.tab(holder, false, Support.routes(data.count, { local: true }))
         catalogue.setImportTimedOut(backend, data.timedOut)

@@ -40,10 +40,30 @@ PageTestCase {
     }
 
     function cleanupPage() {
+        PageHarness.speak("")
         if (page)
             page.destroy()
         page = null
         ert = null
+    }
+
+    // The word beside the count follows it, as the home page's does: one Ring, more Rings.
+    function test_ringsWordFollowsTheCount_data() {
+        return [
+            {tag: "one, Italian", language: "it", distance: 1000, count: "+1", word: "Anello · "},
+            {tag: "three, Italian", language: "it", distance: 3000, count: "+3", word: "Anelli · "},
+            {tag: "one, German", language: "de", distance: 1000, count: "+1", word: "Ring · "},
+            {tag: "one, English", language: "en", distance: 1000, count: "+1", word: "Ring · "},
+            {tag: "three, English", language: "en", distance: 3000, count: "+3", word: "Rings · "}
+        ]
+    }
+    function test_ringsWordFollowsTheCount(data) {
+        verify(PageHarness.speak(data.language))
+        make(1180, {distance: data.distance, climb: 0, descent: 0, seconds: 600})
+        const pill = part("ringsPill")
+        verify(pill.visible)
+        compare(findChild(pill, "ringsText").text, data.count)
+        compare(findChild(pill, "ringsTier").text, data.word + ert.summary.ringsTierText)
     }
 
     function test_numberAndUnit_data() {
@@ -82,6 +102,7 @@ PageTestCase {
 
     // The name gives way; the pill keeps its whole size.
     function test_longNameElidesBesideAWholeRingsPill() {
+        verify(PageHarness.speak("en"))
         make(700)
         ert.rlv = RideScene.rollingRide(page, 8000).rlv
         verify(ert.summary.hasRings)

@@ -310,10 +310,10 @@ Rectangle {
                     if (web && total === 0)
                         return qsTr("The ride catalog is still loading. Give it a moment, or check your internet connection if this persists.")
                     if (web)
-                        return qsTr("Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %1 available rides.").arg(String(total))
+                        return qsTr("Try widening the elevation, difficulty, or distance ranges, or clear the search box to see all %n available ride(s).", "", total)
                     if (total === 0)
                         return qsTr("This tab shows your own video files (such as RLV or MP4) from the folders in Settings \u2192 Videos. Rides you download from Velorinox stay on the Web Rides tab: turn on \"Downloaded only\" to see them.")
-                    return qsTr("You have %1 local video(s), but none match your current filters. Try widening the search criteria.").arg(String(total))
+                    return qsTr("You have %n local video(s), but none match your current filters. Try widening the search criteria.", "", total)
                 }
                 readonly property string action: signInNeeded ? qsTr("Sign in")
                                                : web && total === 0 ? ""

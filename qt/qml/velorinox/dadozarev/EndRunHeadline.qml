@@ -83,7 +83,9 @@ ColumnLayout {
                 Label {
                     objectName: "ringsTier"
                     Layout.alignment: Qt.AlignBaseline
-                    text: qsTranslate("EndRunDialog", "Rings · %1").arg(headline.s ? headline.s.ringsTierText : "")
+                    //: Beside the count of Rings the ride earned ("+1"), the size of the ride ("Short"); the word follows the count.
+                    text: qsTranslate("EndRunDialog", "Ring(s) · %1", "", headline.s ? headline.s.ringsCount : 0)
+                          .arg(headline.s ? headline.s.ringsTierText : "")
                     textFormat: Text.PlainText
                     color: headline.s ? headline.s.ringsTextColor : "white"
                     font.pointSize: 9.5
