@@ -8,9 +8,5 @@ RideStartScene {
     readonly property var workout: demoScenes.workouts(250).find(row => row.name.startsWith("Sweet spot"))
 
     rideId: 19
-    values: ({ workoutName: workout.name, workoutDurationSeconds: workout.durationSec,
-               workoutPowerSamples: workout.samples, workoutMaxPowerWatts: workout.maxPower, coachEnabled: false,
-               workoutInfo: { author: workout.author, typeName: workout.typeName, durationSec: workout.durationSec,
-                              tss: workout.tss, ifText: workout.ifText, tags: workout.tags,
-                              description: workout.description } })
+    values: workoutValues(workout)
 }

@@ -18,11 +18,7 @@ RideStartScene {
     document: PageHarness.document("RideStartWorkoutCoach.qml")
     sectionProperties: ({ b: scene.backend })
     pageParent: owner
-    values: ({ workoutName: workout.name, workoutDurationSeconds: workout.durationSec,
-               workoutPowerSamples: workout.samples, workoutMaxPowerWatts: workout.maxPower, coachEnabled: false,
-               workoutInfo: { author: workout.author, typeName: workout.typeName, durationSec: workout.durationSec,
-                              tss: workout.tss, ifText: workout.ifText, tags: workout.tags,
-                              description: workout.description } })
+    values: workoutValues(workout)
 
     SystemPalette {
         id: system

@@ -33,6 +33,15 @@ Item {
     width: 1280
     height: 800
 
+    // The backend's values of a workout of the demo library chosen, as the chooser hands it over.
+    function workoutValues(workout) {
+        return { workoutName: workout.name, workoutDurationSeconds: workout.durationSec,
+                 workoutPowerSamples: workout.samples, workoutMaxPowerWatts: workout.maxPower, coachEnabled: false,
+                 workoutInfo: { author: workout.author, typeName: workout.typeName, durationSec: workout.durationSec,
+                                tss: workout.tss, ifText: workout.ifText, tags: workout.tags,
+                                description: workout.description } }
+    }
+
     CatalogueDemo {
         id: demo
     }
