@@ -145,31 +145,32 @@ QString ProfileSettings::readCredential(const QString& email, const QString& key
     return *stored;
 }
 
-void ProfileSettings::storeCredential(const QString& email, const QString& keyName, const QString& value)
+bool ProfileSettings::storeCredential(const QString& email, const QString& keyName, const QString& value)
 {
     const QString entry = email + QLatin1Char('/') + keyName;
     // An empty value removes the entry, but only one this run knew the value of: a keyring
     // that did not answer at the read gives an empty value too, and the rider's link to the
     // service must not go because of it.
     if (value.isEmpty() && !m_heldCredentials.contains(entry))
-        return;
+        return true;
     if (m_credentials.write(email, keyName, value)) {
         m_settings.remove(keyName);
         if (value.isEmpty())
             m_heldCredentials.remove(entry);
         else
             m_heldCredentials.insert(entry);
-        return;
+        return true;
     }
     qCWarning(lcConfig).noquote() << "ProfileSettings: unable to" << (value.isEmpty() ? "remove" : "store")
                                   << keyName << "of" << util::maskEmailAddress(email);
+    return false;
 }
 
-void ProfileSettings::saveUserProfile(const SavedUserProfile& profile)
+bool ProfileSettings::saveUserProfile(const SavedUserProfile& profile)
 {
     if (profile.email().isEmpty()) {
         qCWarning(lcConfig) << "ProfileSettings::saveUserProfile: ignoring save for empty-email profile";
-        return;
+        return false;
     }
     GroupScope scope(m_settings, {profilesGroup});
     m_settings.setValue(currentKey, profile.email());
@@ -177,11 +178,25 @@ void ProfileSettings::saveUserProfile(const SavedUserProfile& profile)
     m_settings.setValue(keyOf(ProfileField::Email), profile.email());
     m_settings.setValue(keyOf(ProfileField::Subject), profile.subject());
     m_settings.setValue(keyOf(ProfileField::Picture), profile.picture());
-    storeCredential(profile.email(), keyOf(ProfileField::StravaRefreshToken), profile.stravaRefreshToken());
-    storeCredential(profile.email(), keyOf(ProfileField::TrainingPeaksRefreshToken),
-                    profile.trainingPeaksRefreshToken());
-    storeCredential(profile.email(), keyOf(ProfileField::IntervalsIcuApiKey), profile.intervalsIcuApiKey());
+    // Every credential is tried, so one refused leaves the others as stored as they can be.
+    bool stored = storeCredential(profile.email(), keyOf(ProfileField::StravaRefreshToken),
+                                  profile.stravaRefreshToken());
+    stored = storeCredential(profile.email(), keyOf(ProfileField::TrainingPeaksRefreshToken),
+                             profile.trainingPeaksRefreshToken())
+        && stored;
+    stored = storeCredential(profile.email(), keyOf(ProfileField::IntervalsIcuApiKey), profile.intervalsIcuApiKey())
+        && stored;
     profile.userSimulationSettings().saveToSettings(m_settings);
+    // A store object keeps its first error for good; a fresh one's sync writes what is still
+    // pending for the file and reports this attempt alone.
+    QSettings probe;
+    probe.sync();
+    if (probe.status() != QSettings::NoError) {
+        qCWarning(lcConfig).noquote() << "ProfileSettings: unable to write the profile of"
+                                      << util::maskEmailAddress(profile.email()) << "to the settings file";
+        return false;
+    }
+    return stored;
 }
 
 void ProfileSettings::removeUserProfile(const SavedUserProfile& profile)

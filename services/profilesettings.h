@@ -31,8 +31,10 @@ public:
     SavedUserProfile currentUserProfile();
     // A current profile is named and has a sign-in subject.
     bool hasCurrentUserProfile() const;
-    // Writes the profile and makes it current; a profile without e-mail is refused.
-    void saveUserProfile(const SavedUserProfile& profile);
+    // Writes the profile and makes it current; a profile without e-mail is refused. False
+    // when any part of it did not reach the store (refused, the settings file or a
+    // credential not written): what the rider was told is kept may then be gone next start.
+    bool saveUserProfile(const SavedUserProfile& profile);
     // Removes the profile with this e-mail, with its credentials; it stops being current.
     void removeUserProfile(const SavedUserProfile& profile);
     // The profile stored under the group of that name in "userProfiles".
@@ -46,7 +48,7 @@ private:
     // The credential stored for the profile; a clear-text value left in the open group
     // moves into the credential store on the way.
     QString readCredential(const QString& email, const QString& keyName);
-    void storeCredential(const QString& email, const QString& keyName, const QString& value);
+    bool storeCredential(const QString& email, const QString& keyName, const QString& value);
 
     CredentialStore& m_credentials;
     // The credentials whose value was last read or stored here, as "e-mail/key name".

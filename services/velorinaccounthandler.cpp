@@ -336,10 +336,10 @@ FullUserProfile VelorinAccountHandler::resetUserProfile()
     return m_currentUserProfile;
 }
 
-void VelorinAccountHandler::replaceUserProfile(const FullUserProfile& userProfile)
+bool VelorinAccountHandler::replaceUserProfile(const FullUserProfile& userProfile)
 {
     m_currentUserProfile = userProfile;
-    m_profileSettings.saveUserProfile(m_currentUserProfile.savedUserProfile());
+    return m_profileSettings.saveUserProfile(m_currentUserProfile.savedUserProfile());
 }
 
 void VelorinAccountHandler::replaceApiUserProfile(const ApiUserProfile& apiUserProfile)
@@ -347,10 +347,11 @@ void VelorinAccountHandler::replaceApiUserProfile(const ApiUserProfile& apiUserP
     m_currentUserProfile = FullUserProfile(apiUserProfile, m_currentUserProfile.savedUserProfile());
 }
 
-void VelorinAccountHandler::replaceSavedUserProfile(const SavedUserProfile& savedUserProfile)
+bool VelorinAccountHandler::replaceSavedUserProfile(const SavedUserProfile& savedUserProfile)
 {
-    m_profileSettings.saveUserProfile(savedUserProfile);
+    const bool stored = m_profileSettings.saveUserProfile(savedUserProfile);
     m_currentUserProfile = FullUserProfile(m_currentUserProfile.apiUserProfile(), savedUserProfile);
+    return stored;
 }
 
 void VelorinAccountHandler::notifyUserProfileAntChange()

@@ -81,9 +81,11 @@ public slots:
     void logout();
     // Empties the current profile; the saved profiles stay.
     velorin::services::FullUserProfile resetUserProfile();
-    void replaceUserProfile(const velorin::services::FullUserProfile& userProfile);
+    // Each keeps the profile as the current one and stores its saved part; false when the
+    // store did not take it all (see ProfileSettings::saveUserProfile).
+    bool replaceUserProfile(const velorin::services::FullUserProfile& userProfile);
     void replaceApiUserProfile(const velorin::services::ApiUserProfile& apiUserProfile);
-    void replaceSavedUserProfile(const velorin::services::SavedUserProfile& savedUserProfile);
+    bool replaceSavedUserProfile(const velorin::services::SavedUserProfile& savedUserProfile);
     void notifyUserProfileAntChange();
 
 private:

@@ -20,6 +20,13 @@ QString serviceStatusHtml(const QString& sentence, const char* site)
     return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(sentence.arg(link));
 }
 
+// A refusal in the pane's status line, in the colour of the other refusals.
+QString refusedHtml(const QString& sentence)
+{
+    return QStringLiteral("<html><body><span style=\"color:#a83a3a;\">%1</span></body></html>")
+        .arg(sentence.toHtmlEscaped());
+}
+
 // What the pane says while no test runs or speaks: that a key is saved, if one is.
 QString restingStatusHtml(const QString& savedKey)
 {
@@ -157,7 +164,23 @@ void IntegrationsPaneBackend::saveIntervalsIcuApiKey()
         setStatusHtml(QString::fromLatin1(keyMissingHtml));
         return;
     }
-    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withIntervalsIcuApiKey(trimmed));
+    // The key is kept with the rider's saved profile: with nobody signed in the store takes
+    // none, and a key held in memory alone would be gone at the next start.
+    const services::SavedUserProfile before = savedProfile();
+    if (before.email().isEmpty()) {
+        setStatusHtml(refusedHtml(tr("Sign in first: your API key is saved with your Velorinox account. Nothing "
+                                     "was saved.")));
+        return;
+    }
+    if (!m_services.accountHandler->replaceSavedUserProfile(before.withIntervalsIcuApiKey(trimmed))) {
+        // Saved is what the store holds: the rider's profile stays as it was.
+        m_services.accountHandler->replaceSavedUserProfile(before);
+        setStatusHtml(refusedHtml(tr("The API key could not be stored on this computer, so nothing was saved. "
+                                     "Check that the keyring is unlocked and that Velorinox's settings folder "
+                                     "can be written, then save again.")));
+        emit stateChanged();
+        return;
+    }
     setIntervalsIcuApiKey(trimmed);
     setStatusHtml(QString::fromLatin1(keySavedHtml));
     emit stateChanged();

@@ -2,7 +2,10 @@
 
 #include "tests/services/upload/uploadrig.h"
 #include "tests/support/markingtranslator.h"
+#include "tests/support/undeletablefile.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -226,19 +229,37 @@ void IntegrationsPaneBackendTest::confirmedDisconnectsClearTheSavedProfile()
 void IntegrationsPaneBackendTest::savingAKey_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rider");   // "signed in", "nobody" (signed out) or "store refuses"
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("status");
-    QTest::newRow("padded") << "  " + dummyApiKey + "\t" << dummyApiKey << html(IntegrationsPaneBackend::keySavedHtml);
-    QTest::newRow("blank") << QStringLiteral(" \t ") << QString() << html(IntegrationsPaneBackend::keyMissingHtml);
-    QTest::newRow("empty") << QString() << QString() << html(IntegrationsPaneBackend::keyMissingHtml);
+    QTest::addColumn<QString>("status");   // the status line, or the start of a refusal's text
+    const QString signedIn = QStringLiteral("signed in");
+    QTest::newRow("padded") << "  " + dummyApiKey + "\t" << signedIn << dummyApiKey
+                            << html(IntegrationsPaneBackend::keySavedHtml);
+    QTest::newRow("blank") << QStringLiteral(" \t ") << signedIn << QString()
+                           << html(IntegrationsPaneBackend::keyMissingHtml);
+    QTest::newRow("empty") << QString() << signedIn << QString() << html(IntegrationsPaneBackend::keyMissingHtml);
+    // Saved is what the next start finds: nothing is said to be saved that is not.
+    QTest::newRow("nobody signed in") << dummyApiKey << QStringLiteral("nobody") << QString()
+                                      << QStringLiteral("Sign in first: your API key is saved with your Velorinox "
+                                                        "account. Nothing was saved.");
+    QTest::newRow("the store refuses") << dummyApiKey << QStringLiteral("store refuses") << QString()
+                                       << QStringLiteral("The API key could not be stored on this computer, so "
+                                                         "nothing was saved.");
 }
 
 void IntegrationsPaneBackendTest::savingAKey()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, rider);
     QFETCH(QString, stored);
     QFETCH(QString, status);
     makePane(UploadRig::rider());
+    if (rider == QLatin1String("nobody"))
+        m_rig->accounts->logout();
+    const velorin::test::OptionalReadOnlyFolder readOnly(
+        QFileInfo(QSettings().fileName()).absolutePath(), rider == QLatin1String("store refuses"));
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
     QSignalSpy state(m_pane.get(), &IntegrationsPaneBackend::stateChanged);
     m_pane->setIntervalsIcuApiKey(typed);
     // Typing stores nothing.
@@ -246,12 +267,20 @@ void IntegrationsPaneBackendTest::savingAKey()
 
     m_pane->saveIntervalsIcuApiKey();
     QCOMPARE(saved().intervalsIcuApiKey(), stored);
-    QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
+    if (status.startsWith(QLatin1String("<html>")))
+        QCOMPARE(m_pane->intervalsIcuStatusHtml(), status);
+    else
+        QVERIFY2(m_pane->intervalsIcuStatusHtml().contains(status.toHtmlEscaped()),
+                 qPrintable(m_pane->intervalsIcuStatusHtml()));
+    QVERIFY(!m_pane->intervalsIcuStatusHtml().contains(QLatin1String("API key saved.")) || !stored.isEmpty());
     QCOMPARE(m_pane->intervalsIcuConnected(), !stored.isEmpty());
-    QCOMPARE(state.size(), stored.isEmpty() ? 0 : 1);
-    // A padded key is held as it was stored; a blank one stays in the field.
+    QCOMPARE(state.size() > 0, !stored.isEmpty() || rider == QLatin1String("store refuses"));
+    // A padded key is held as it was stored; a key not stored stays in the field.
     QCOMPARE(m_pane->intervalsIcuApiKey(), stored.isEmpty() ? typed : stored);
-    QCOMPARE(m_rig->profiles->savedUserProfiles().value(0).intervalsIcuApiKey(), stored);
+    const QList<velorin::services::SavedUserProfile> profiles = m_rig->profiles->savedUserProfiles();
+    QCOMPARE(profiles.value(0).intervalsIcuApiKey(), stored);
+    for (const velorin::services::SavedUserProfile& profile : profiles)
+        QCOMPARE(profile.intervalsIcuApiKey(), stored);
 }
 
 void IntegrationsPaneBackendTest::connectionTest_data()
