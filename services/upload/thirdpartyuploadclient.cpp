@@ -18,6 +18,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 
 namespace velorin::network {
 
@@ -98,8 +99,10 @@ bool ThirdPartyUploadClient::isConfigured() const
 
 bool ThirdPartyUploadClient::hasValidAccessToken() const
 {
+    // An access token outlives no disconnect: it is of the connection the saved refresh token stands for.
     const std::int64_t margin = expiryMarginSeconds * util::time::ticksPerSecond;
-    return !m_tokens.accessToken.isEmpty() && util::time::toTicks(clock().now()) + margin < m_tokens.accessTokenExpiry;
+    return isConfigured() && !m_tokens.accessToken.isEmpty()
+        && util::time::toTicks(clock().now()) + margin < m_tokens.accessTokenExpiry;
 }
 
 void ThirdPartyUploadClient::resetTokens(const services::FullUserProfile& userProfile)
@@ -118,6 +121,14 @@ void ThirdPartyUploadClient::addAuthorization(QNetworkRequest& request) const
 
 void ThirdPartyUploadClient::performAuthorization()
 {
+    // The refresh token is kept with the rider's saved profile: with nobody signed in it
+    // would live in memory only and be gone at the next start, so nothing is begun.
+    if (!hasRider()) {
+        qCWarning(lcNetworkUpload) << "OAuth: nobody is signed in -- authorization not started";
+        emit authorizationFailed(tr("Sign in to Velorinox first: the connection is kept with your account. "
+                                    "Nothing was connected."));
+        return;
+    }
     const quint16 port = startCallbackServer();
     m_redirectUri = QStringLiteral("http://localhost:%1").arg(port);
     m_pendingState = QUuid::createUuid().toString(QUuid::Id128);
@@ -256,19 +267,20 @@ void ThirdPartyUploadClient::exchangeCode(const QString& code)
     qCInfo(lcNetworkUpload) << "OAuth: exchanging the authorization code for tokens";
     QNetworkReply* answer = postToTokenEndpoint(body);
     connect(answer, &QNetworkReply::finished, this,
-            [this, answer, rider = m_authorizingRider] { onTokenReply(answer, rider); });
+            [this, answer, rider = m_authorizingRider] { onAuthorizationTokenReply(answer, rider); });
 }
 
-void ThirdPartyUploadClient::onTokenReply(QNetworkReply* answer, const Rider& rider)
+std::optional<TokenReply> ThirdPartyUploadClient::readTokenAnswer(QNetworkReply* answer, QString& error) const
 {
     answer->deleteLater();
     const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool failed = answer->error() != QNetworkReply::NoError;
-    qCInfo(lcNetworkUpload) << "OAuth: token exchange reply, HTTP" << status << (failed ? "error" : "OK");
-    if (failed) {
-        qCDebug(lcNetworkUpload) << "Error reply (truncated):" << QString::fromUtf8(answer->read(loggedBodyLimit));
-        emit authorizationFailed(answer->errorString());
-        return;
+    qCInfo(lcNetworkUpload) << "OAuth: token reply, HTTP" << status
+                            << (answer->error() != QNetworkReply::NoError ? "error" : "OK");
+    if (answer->error() != QNetworkReply::NoError) {
+        qCWarning(lcNetworkUpload) << "Error getting access token" << answer->errorString();
+        qCWarning(lcNetworkUpload) << "Response body (truncated):" << QString::fromUtf8(answer->read(loggedBodyLimit));
+        error = answer->errorString();
+        return std::nullopt;
     }
     const QJsonObject object = QJsonDocument::fromJson(answer->readAll()).object();
     const TokenReply reply = parseTokenReply(object);
@@ -276,20 +288,40 @@ void ThirdPartyUploadClient::onTokenReply(QNetworkReply* answer, const Rider& ri
         qCWarning(lcNetworkUpload).noquote()
             << "Error getting access token from" << uploadTargetToString(m_config.target) << reply.error;
         qCWarning(lcNetworkUpload).noquote() << "Reply content was" << maskedTokenAnswer(object);
-        emit authorizationFailed(reply.error);
+        error = reply.error;
+        return std::nullopt;
+    }
+    return reply;
+}
+
+void ThirdPartyUploadClient::onAuthorizationTokenReply(QNetworkReply* answer, const Rider& rider)
+{
+    QString error;
+    const std::optional<TokenReply> reply = readTokenAnswer(answer, error);
+    if (!reply) {
+        emit authorizationFailed(error);
         return;
     }
     // Tokens asked for by a rider who has since signed out or been switched away from
     // belong to no one here: kept, they would send the next rider's rides to that account.
-    if (rider != currentRider()) {
+    if (rider != currentRider() || !hasRider()) {
         qCWarning(lcNetworkUpload) << "OAuth: token answer for a rider no longer signed in -- dropped";
         emit authorizationFailed(QStringLiteral("The rider changed before the service answered; nothing was connected"));
         return;
     }
-    m_tokens = reply.tokens;
-    const services::FullUserProfile& current = m_accountHandler->userProfile();
-    m_accountHandler->replaceUserProfile(services::FullUserProfile(
-        current.apiUserProfile(), withRefreshToken(current.savedUserProfile(), reply.tokens.refreshToken)));
+    // Connected is what the store holds: a token kept in memory alone would be gone at the
+    // next start while the rider was told the service is connected.
+    const services::FullUserProfile before = m_accountHandler->userProfile();
+    if (!m_accountHandler->replaceUserProfile(services::FullUserProfile(
+            before.apiUserProfile(), withRefreshToken(before.savedUserProfile(), reply->tokens.refreshToken)))) {
+        qCWarning(lcNetworkUpload) << "OAuth: the refresh token could not be stored -- nothing connected";
+        m_accountHandler->replaceUserProfile(before);
+        emit authorizationFailed(tr("Velorinox could not store the connection on this computer, so nothing was "
+                                    "connected. Check that the keyring is unlocked and that Velorinox's settings "
+                                    "folder can be written, then connect again."));
+        return;
+    }
+    m_tokens = reply->tokens;
     emit authorizationSucceeded();
 }
 
@@ -299,25 +331,33 @@ QFuture<bool> ThirdPartyUploadClient::refreshAccessToken()
 {
     auto promise = std::make_shared<QPromise<bool>>();
     promise->start();
+    const QString sentToken = savedRefreshToken();
     const QByteArray body = oauth::formBody({{QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
-                                             {QStringLiteral("refresh_token"), savedRefreshToken()},
+                                             {QStringLiteral("refresh_token"), sentToken},
                                              {QStringLiteral("client_id"), m_config.clientId},
                                              {QStringLiteral("client_secret"), m_config.clientSecret}});
     QNetworkReply* answer = postToTokenEndpoint(body);
-    connect(answer, &QNetworkReply::finished, this, [this, answer, promise, rider = currentRider()] {
-        bool reached = true;
-        if (answer->error() != QNetworkReply::NoError) {
-            answer->deleteLater();
-            qCWarning(lcNetworkUpload) << "Error getting access token" << answer->errorString();
-            qCWarning(lcNetworkUpload) << "Response body (truncated):"
-                                       << QString::fromUtf8(answer->read(loggedBodyLimit));
-            // A refused refresh ends like a refused code exchange.
-            emit authorizationFailed(answer->errorString());
-            reached = false;
-        } else {
-            onTokenReply(answer, rider);
+    connect(answer, &QNetworkReply::finished, this, [this, answer, promise, rider = currentRider(), sentToken] {
+        QString error;
+        const std::optional<TokenReply> reply = readTokenAnswer(answer, error);
+        // The answer is for the connection it was asked with. Once the rider has left, or has
+        // disconnected the service (or connected it anew) meanwhile, it connects nothing: a
+        // disconnect is as final as a sign-out for the service.
+        if (reply && (rider != currentRider() || savedRefreshToken() != sentToken || sentToken.isEmpty())) {
+            qCWarning(lcNetworkUpload) << "OAuth: refresh answer for a connection that has ended -- dropped";
+        } else if (reply) {
+            m_tokens = reply->tokens;
+            const services::FullUserProfile& current = m_accountHandler->userProfile();
+            // The service may hand out a new refresh token with each refresh; this run goes on
+            // with it even when the store refuses it.
+            if (!m_accountHandler->replaceUserProfile(services::FullUserProfile(
+                    current.apiUserProfile(), withRefreshToken(current.savedUserProfile(), reply->tokens.refreshToken))))
+                qCWarning(lcNetworkUpload) << "OAuth: the refreshed token could not be stored";
         }
-        promise->addResult(reached);
+        // Only the rider's own authorization reports through its signals: a refresh's outcome
+        // is the upload's, and the settings window waiting for a connect must not take it as
+        // that connect's.
+        promise->addResult(reply.has_value());
         promise->finish();
     });
     return promise->future();
@@ -328,6 +368,14 @@ ThirdPartyActivityUploadReply* ThirdPartyUploadClient::uploadRide(const Activity
                                                                   const QByteArray& tcxBytes)
 {
     auto* reply = new ThirdPartyActivityUploadReply();
+    if (!isConfigured()) {
+        // Disconnected (or never connected): the access token of a connection that has ended
+        // goes with it, and nothing goes out.
+        m_tokens = OAuthTokens();
+        qCWarning(lcNetworkUpload) << uploadTargetToString(m_config.target) << "is not connected -- upload not sent";
+        reply->setFailed();
+        return reply;
+    }
     if (hasValidAccessToken()) {
         buildUpload(reply, activitySummary, activityTitle(activitySummary), rlvDescription, tcxBytes);
         return reply;

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <optional>
 
 class QNetworkReply;
 class QNetworkRequest;
@@ -131,7 +132,9 @@ private:
     void checkStateAndExchange(const QUrlQuery& query);
     void exchangeCode(const QString& code);
     QNetworkReply* postToTokenEndpoint(const QByteArray& body);
-    void onTokenReply(QNetworkReply* answer, const Rider& rider);
+    // The tokens of a token answer, or nothing with the error text set; the answer is logged.
+    std::optional<TokenReply> readTokenAnswer(QNetworkReply* answer, QString& error) const;
+    void onAuthorizationTokenReply(QNetworkReply* answer, const Rider& rider);
     void uploadAfterRefresh(const QPointer<ThirdPartyActivityUploadReply>& reply, const ActivitySummary& summary,
                             const QString& description, const QByteArray& bytes);
     QString savedRefreshToken() const;

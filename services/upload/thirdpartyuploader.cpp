@@ -82,6 +82,10 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
         emit activityUploadFailed(summary);
         return;
     }
+    if (!m_client->isConfigured()) {
+        endForDisconnect(summary);
+        return;
+    }
     qCDebug(lcNetworkUpload) << m_name << "Uploader, attempting upload";
     ThirdPartyActivityUploadReply* reply = m_client->uploadRide(summary, rlvDescription, fitBytes);
     // The transfer is the uploader's until it ends: one still open goes with the uploader.
@@ -92,7 +96,8 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
     connect(reply, &ThirdPartyActivityUploadReply::finished, watchdog, &util::time::Timer::stop);
     connect(watchdog, &util::time::Timer::timeout, this, [this, reply, summary]() {
         qCWarning(lcNetworkUpload) << m_name << "Uploader, upload watchdog timed out (no response) -- failing";
-        // A late answer must change nothing.
+        // A late answer must change nothing, and the reply's end aborts its transfer: one
+        // the service took after all would be sent again at the next start.
         disconnect(reply, nullptr, this, nullptr);
         reply->deleteLater();
         onUploadFailed(summary);
@@ -105,6 +110,12 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
                 reply->deleteLater();
                 if (reply->isSuccess()) {
                     onUploadSucceeded(summary);
+                    return;
+                }
+                // Disconnected meanwhile: no further try goes out, and the failure is none
+                // of the ride's.
+                if (!m_client->isConfigured()) {
+                    endForDisconnect(summary);
                     return;
                 }
                 // A service that throttles us says nothing about this activity: a long
@@ -140,6 +151,14 @@ void ThirdPartyUploader::onUploadSucceeded(const ActivitySummary& summary)
     writeStatus(summary, UploadStatus::OK);
     emit uploadProgress(100);
     emit activityUploadFinished(summary, true);
+}
+
+void ThirdPartyUploader::endForDisconnect(const ActivitySummary& summary)
+{
+    qCInfo(lcNetworkUpload) << m_name << "Uploader, the service was disconnected -- upload of activity" << summary.id()
+                            << "not sent, its row left pending";
+    emit uploadProgress(100);
+    emit activityUploadFinished(summary, false);
 }
 
 void ThirdPartyUploader::onUploadFailed(const ActivitySummary& summary)

@@ -19,9 +19,10 @@ class UploadClient;
 
 // Uploads the FIT file of one activity to one outside service through that service's
 // upload client, and keeps the activity's upload row for the service. Each try is
-// guarded by a watchdog; three failed tries make a failed run, and the third failed run
-// (or an activity that yields no FIT data) gives the upload up for good. Every upload
-// ends with the row OK, FAIL or left INITIAL for the retry at the next sign-in.
+// guarded by a watchdog, whose give-up ends the try's transfer; three failed tries make a
+// failed run, and the third failed run (or an activity that yields no FIT data) gives the
+// upload up for good. A disconnect of the service ends the upload before its next request.
+// Every upload ends with the row OK, FAIL or left INITIAL for the retry at the next sign-in.
 class ThirdPartyUploader : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +65,9 @@ private:
     void attemptUpload(const ActivitySummary& summary, const QString& rlvDescription, const QByteArray& fitBytes,
                        int attempt, const QString& rider);
     void onUploadSucceeded(const ActivitySummary& summary);
+    // The rider disconnected the service while the upload was under way: as after a sign-out,
+    // nothing more goes out for it and the row stays as it is; nothing was uploaded.
+    void endForDisconnect(const ActivitySummary& summary);
     void onUploadFailed(const ActivitySummary& summary);
     void recordFailedAttempt(const ActivitySummary& summary, bool noFitData);
     // The service asked to be left alone for longer than a try may take: the run ends

@@ -2,10 +2,13 @@
 #include "services/upload/stravaapiclient.h"
 #include "services/upload/trainingpeaksclient.h"
 #include "tests/services/upload/uploadrig.h"
+#include "tests/support/undeletablefile.h"
 
 #include <QJsonArray>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -90,6 +93,10 @@ private slots:
     void aSignOutDropsTheAccessToken();
     void tokenAnswerForARiderWhoLeftIsDropped_data();
     void tokenAnswerForARiderWhoLeftIsDropped();
+    void connectedIsWhatTheStoreKeeps_data();
+    void connectedIsWhatTheStoreKeeps();
+    void aDisconnectIsFinal_data();
+    void aDisconnectIsFinal();
 
 private:
     ThirdPartyUploadClient& makeClient(const QString& name);
@@ -629,7 +636,8 @@ void OAuthUploadClientTest::refusedRefreshFailsTheUpload()
     std::unique_ptr<ThirdPartyActivityUploadReply> reply = uploadAndWait();
     QVERIFY(reply->hasOutcome());
     QCOMPARE(reply->statusCode(), 0);
-    QCOMPARE(failed.count(), 1);
+    // A refresh is the upload's: a settings window waiting for a connect hears nothing of it.
+    QCOMPARE(failed.count(), 0);
     QVERIFY(m_rig->logs.contains(QtWarningMsg, upload, warning));
     QVERIFY(m_rig->logs.contains(QtWarningMsg, upload, QStringLiteral("Unable to fetch new access token")));
     QCOMPARE(uploads().size(), 0);
@@ -727,7 +735,10 @@ void OAuthUploadClientTest::tokenAnswerForARiderWhoLeftIsDropped()
     else
         m_rig->signIn(UploadRig::rider({}, {}, {}, otherEmail));
     m_rig->server.releaseHeldReplies();
-    QTRY_COMPARE(succeeded.count() + failed.count(), 1);
+    if (connecting)
+        QTRY_COMPARE(succeeded.count() + failed.count(), 1);
+    else
+        QTRY_VERIFY(m_rig->logs.contains(QtWarningMsg, upload, QStringLiteral("for a connection that has ended")));
 
     // The answer was for the rider who left: neither the rider now signed in nor the one
     // who left gets its tokens, and nothing is uploaded with them.
@@ -736,8 +747,137 @@ void OAuthUploadClientTest::tokenAnswerForARiderWhoLeftIsDropped()
     QVERIFY(!client.hasValidAccessToken());
     for (const auto& saved : m_rig->accounts->savedUserProfiles())
         QVERIFY(saved.stravaRefreshToken() != dummyNewRefreshToken);
-    // The settings window hears that the connect ended.
-    QCOMPARE(failed.count(), 1);
+    // The settings window hears that the connect ended; a refresh is no connect.
+    QCOMPARE(failed.count(), connecting ? 1 : 0);
+    QCOMPARE(succeeded.count(), 0);
+}
+
+void OAuthUploadClientTest::connectedIsWhatTheStoreKeeps_data()
+{
+    QTest::addColumn<QString>("serviceName");
+    QTest::addColumn<QString>("rider");   // "signed in", "nobody" (signed out) or "store refuses"
+    for (const QString name : {QStringLiteral("strava"), QStringLiteral("trainingpeaks")}) {
+        QTest::addRow("%s, signed in", qPrintable(name)) << name << QStringLiteral("signed in");
+        QTest::addRow("%s, nobody signed in", qPrintable(name)) << name << QStringLiteral("nobody");
+        QTest::addRow("%s, the store refuses", qPrintable(name)) << name << QStringLiteral("store refuses");
+    }
+}
+
+// The rider is told "connected" only when the store holds the refresh token: kept in memory
+// alone, it would be gone at the next start and no ride would go to the service any more.
+void OAuthUploadClientTest::connectedIsWhatTheStoreKeeps()
+{
+    QFETCH(QString, serviceName);
+    QFETCH(QString, rider);
+    const bool connects = rider == QLatin1String("signed in");
+    m_rig->signIn(UploadRig::rider());
+    if (rider == QLatin1String("nobody"))
+        m_rig->accounts->logout();
+    ThirdPartyUploadClient& client = makeClient(serviceName);
+    QSignalSpy succeeded(&client, &ThirdPartyUploadClient::authorizationSucceeded);
+    QSignalSpy failed(&client, &ThirdPartyUploadClient::authorizationFailed);
+    m_oauth->setCode(dummyCode);
+    m_oauth->setTokenReply(tokenAnswerValidFor(21600));
+    const velorin::test::OptionalReadOnlyFolder readOnly(QFileInfo(QSettings().fileName()).absolutePath(),
+                                                         rider == QLatin1String("store refuses"));
+    if (!readOnly.isValid())
+        QSKIP("this account can write in any folder");
+
+    client.performAuthorization();
+    if (rider != QLatin1String("nobody")) {
+        std::unique_ptr<LoopbackVisit> visit =
+            ScriptedBrowser::visit(ScriptedBrowser::followRedirect(m_browser->opened().constLast()));
+        QTRY_VERIFY(visit->received().endsWith("</html>\r\n\r\n"));
+    }
+    QTRY_COMPARE(succeeded.count() + failed.count(), 1);
+    QTest::qWait(50);
+
+    QCOMPARE(succeeded.count(), connects ? 1 : 0);
+    QCOMPARE(client.isConfigured(), connects);
+    QCOMPARE(client.hasValidAccessToken(), connects);
+    // With nobody signed in no browser is sent to the service for a connection nobody keeps.
+    QCOMPARE(m_browser->opened().size(), rider == QLatin1String("nobody") ? 0 : 1);
+    const auto tokenOf = [&serviceName](const velorin::services::SavedUserProfile& profile) {
+        return serviceName == QLatin1String("strava") ? profile.stravaRefreshToken()
+                                                      : profile.trainingPeaksRefreshToken();
+    };
+    QCOMPARE(tokenOf(m_rig->accounts->userProfile().savedUserProfile()), connects ? dummyNewRefreshToken : QString());
+    for (const velorin::services::SavedUserProfile& saved : m_rig->profiles->savedUserProfiles())
+        QCOMPARE(tokenOf(saved), connects ? dummyNewRefreshToken : QString());
+    if (!connects)
+        QVERIFY(!failed.constFirst().constFirst().toString().isEmpty());
+}
+
+void OAuthUploadClientTest::aDisconnectIsFinal_data()
+{
+    QTest::addColumn<QString>("serviceName");
+    QTest::addColumn<QString>("stage");   // "refresh on its way" or "access token held"
+    QTest::addColumn<bool>("disconnects");
+    for (const QString name : {QStringLiteral("strava"), QStringLiteral("trainingpeaks")}) {
+        for (const QString stage : {QStringLiteral("refresh on its way"), QStringLiteral("access token held")}) {
+            QTest::addRow("%s, %s", qPrintable(name), qPrintable(stage)) << name << stage << true;
+            QTest::addRow("%s, %s, staying connected", qPrintable(name), qPrintable(stage)) << name << stage << false;
+        }
+    }
+}
+
+// The rider disconnects the service while its upload waits for a new access token, or while
+// the client still holds one: the late answer connects nothing and nothing goes out.
+void OAuthUploadClientTest::aDisconnectIsFinal()
+{
+    QFETCH(QString, serviceName);
+    QFETCH(QString, stage);
+    QFETCH(bool, disconnects);
+    const bool strava = serviceName == QLatin1String("strava");
+    m_rig->signIn(strava ? UploadRig::rider(dummyRefreshToken) : UploadRig::rider({}, dummyRefreshToken));
+    ThirdPartyUploadClient& client = makeClient(serviceName);
+    m_rig->server.route("POST", m_service.uploadPath, HttpReply::withStatus(201));
+    const auto disconnect = [&] {
+        const velorin::services::SavedUserProfile saved = m_rig->accounts->userProfile().savedUserProfile();
+        m_rig->accounts->replaceSavedUserProfile(strava ? saved.withoutStravaRefreshToken()
+                                                        : saved.withoutTrainingPeaksRefreshToken());
+    };
+    ActivitySummary summary;
+    summary.setRideName(QStringLiteral("Home loop"));
+
+    std::unique_ptr<ThirdPartyActivityUploadReply> reply;
+    if (stage == QLatin1String("refresh on its way")) {
+        HttpReply held = tokenAnswerValidFor(21600);
+        held.held = true;
+        m_oauth->setTokenReply(held);
+        reply.reset(client.uploadRide(summary, {}, sampleFitBytes));
+        QTRY_COMPARE(m_rig->server.heldReplyCount(), 1);
+        if (disconnects)
+            disconnect();
+        m_rig->server.releaseHeldReplies();
+    } else {
+        m_oauth->setTokenReply(tokenAnswerValidFor(21600, dummyRefreshToken));
+        QVERIFY(uploadAndWait()->isSuccess());
+        QVERIFY(client.hasValidAccessToken());
+        if (disconnects)
+            disconnect();
+        reply.reset(client.uploadRide(summary, {}, sampleFitBytes));
+    }
+    QSignalSpy finished(reply.get(), &ThirdPartyActivityUploadReply::finished);
+    QTRY_VERIFY(reply->hasOutcome());
+    QTest::qWait(50);
+
+    const int uploadsBefore = stage == QLatin1String("refresh on its way") ? 0 : 1;
+    QCOMPARE(reply->isSuccess(), !disconnects);
+    QCOMPARE(uploads().size(), uploadsBefore + (disconnects ? 0 : 1));
+    QCOMPARE(client.isConfigured(), !disconnects);
+    QCOMPARE(client.hasValidAccessToken(), !disconnects);
+    const QString left = strava ? m_rig->accounts->userProfile().savedUserProfile().stravaRefreshToken()
+                                : m_rig->accounts->userProfile().savedUserProfile().trainingPeaksRefreshToken();
+    const QString stored = strava ? m_rig->profiles->currentUserProfile().stravaRefreshToken()
+                                  : m_rig->profiles->currentUserProfile().trainingPeaksRefreshToken();
+    if (disconnects) {
+        QVERIFY(left.isEmpty());
+        QVERIFY(stored.isEmpty());
+    } else {
+        QVERIFY(!left.isEmpty());
+        QCOMPARE(stored, left);
+    }
 }
 
 QTEST_GUILESS_MAIN(OAuthUploadClientTest)

@@ -96,6 +96,8 @@ private slots:
     void pendingRowsKeptWhileNobodyIsSignedIn_data();
     void pendingRowsKeptWhileNobodyIsSignedIn();
     void unsavedActivityGetsNoRows();
+    void aDisconnectEndsTheUpload_data();
+    void aDisconnectEndsTheUpload();
 
 private:
     std::unique_ptr<UploaderRig> m_rig;
@@ -400,6 +402,62 @@ void ThirdPartyUploaderTest::unsavedActivityGetsNoRows()
     QSqlQuery rows(m_rig->store.manager->database());
     QVERIFY(rows.exec(QStringLiteral("SELECT COUNT(*) FROM activity_upload")) && rows.next());
     QCOMPARE(rows.value(0).toInt(), 0);
+}
+
+void ThirdPartyUploaderTest::aDisconnectEndsTheUpload_data()
+{
+    QTest::addColumn<QString>("stage");   // where the upload is when the rider disconnects
+    QTest::addColumn<bool>("disconnects");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("attempts");
+    // The service asked to wait 5 s before the next try.
+    QTest::newRow("waiting to retry") << "waiting to retry" << true << 1 << "INITIAL" << 0;
+    QTest::newRow("waiting to retry, staying connected") << "waiting to retry" << false << 2 << "OK" << 0;
+    // The service's refusal is on its way; a second try would follow.
+    QTest::newRow("answer on its way") << "answer on its way" << true << 1 << "INITIAL" << 0;
+    QTest::newRow("answer on its way, staying connected") << "answer on its way" << false << 2 << "OK" << 0;
+    QTest::newRow("FIT being made") << "FIT being made" << true << 0 << "INITIAL" << 0;
+    QTest::newRow("FIT being made, staying connected") << "FIT being made" << false << 1 << "OK" << 0;
+}
+
+// A disconnect is as final as a sign-out for the service: nothing more goes out for it, the
+// failure is none of the ride's, and the ride is not said to be uploaded.
+void ThirdPartyUploaderTest::aDisconnectEndsTheUpload()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, disconnects);
+    QFETCH(int, requests);
+    QFETCH(QString, row);
+    QFETCH(int, attempts);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+    if (stage == QLatin1String("waiting to retry"))
+        up.client.answers = {ScriptedAnswer::busy(5), ScriptedAnswer::ok()};
+    else if (stage == QLatin1String("answer on its way"))
+        up.client.answers = {ScriptedAnswer::failure(503), ScriptedAnswer::ok()};
+
+    if (stage == QLatin1String("FIT being made"))
+        up.uploader.upload(summary, {}, recordedRide(rideStart));
+    else
+        up.uploader.upload(summary, {}, {}, QByteArray("stored fit"));
+    // The service's wish to wait arrives; the next try is due in 5 s.
+    if (stage == QLatin1String("waiting to retry")) {
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(up.client.sentBytes.size(), 1);
+        QVERIFY(!up.watch.ended());
+    }
+    up.client.configured = !disconnects;
+    QVERIFY(runUntilEnded(*m_rig, up.watch, 10));
+    m_rig->clock.advanceMs(10000);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(up.client.sentBytes.size(), requests);
+    QCOMPARE(up.watch.failed.size(), 0);
+    QCOMPARE(up.watch.finished.size(), 1);
+    QCOMPARE(up.watch.finished.first().at(1).toBool(), !disconnects);
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(row, attempts));
 }
 
 QTEST_GUILESS_MAIN(ThirdPartyUploaderTest)
