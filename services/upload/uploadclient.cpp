@@ -66,6 +66,18 @@ void UploadClient::watchUploadAnswer(QNetworkReply* answer, ThirdPartyActivityUp
 {
     connect(answer, &QNetworkReply::uploadProgress, reply, &ThirdPartyActivityUploadReply::setUploadProgress);
     connect(answer, &QNetworkReply::finished, answer, &QObject::deleteLater);
+    // A reply given up (the uploader's watchdog, or the uploader gone) ends its transfer:
+    // left running, the service could still take the ride, and the next start would send it
+    // a second time.
+    const QPointer<QNetworkReply> transfer(answer);
+    connect(reply, &QObject::destroyed, answer, [transfer](QObject* goneReply) {
+        // The reply is half gone: its own slots must hear nothing of the abort.
+        QObject::disconnect(transfer, nullptr, goneReply, nullptr);
+        if (transfer && transfer->isRunning()) {
+            qCInfo(lcNetworkUpload) << "Upload given up -- its transfer is aborted";
+            transfer->abort();
+        }
+    });
     const QPointer<ThirdPartyActivityUploadReply> guarded(reply);
     connect(answer, &QNetworkReply::finished, this, [this, answer, guarded, rule = std::move(rule)] {
         settle(answer, guarded, rule);
@@ -75,6 +87,10 @@ void UploadClient::watchUploadAnswer(QNetworkReply* answer, ThirdPartyActivityUp
 void UploadClient::settle(QNetworkReply* answer, ThirdPartyActivityUploadReply* reply, const UploadAnswerRule& rule)
 {
     const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!reply && answer->error() == QNetworkReply::OperationCanceledError) {
+        onUploadAnswered(status);
+        return;
+    }
     if (answer->error() != QNetworkReply::NoError || !rule.passes(status)) {
         QByteArray body = answer->readAll();
         if (rule.bodyLimit >= 0)

@@ -1,7 +1,9 @@
+#include "core/networkaccessmanager.h"
 #include "services/upload/thirdpartyuploader.h"
 #include "tests/services/upload/uploaderrig.h"
 #include "tests/services/upload/uploadrig.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 #include <memory>
@@ -44,6 +46,8 @@ private slots:
     void withoutASignedInRiderTheRideStaysPending();
     void anotherRiderSignedInMeanwhileGetsNothing_data();
     void anotherRiderSignedInMeanwhileGetsNothing();
+    void aGivenUpTryEndsItsTransfer_data();
+    void aGivenUpTryEndsItsTransfer();
 
 private:
     std::unique_ptr<UploadRig> m_rig;
@@ -205,6 +209,67 @@ void UploaderOnServicesTest::anotherRiderSignedInMeanwhileGetsNothing()
 
     QVERIFY(m_rig->server.requests("POST", uploadPathOf(target)).isEmpty());
     QCOMPARE(m_store->row(summary.id(), target), qMakePair(QStringLiteral("INITIAL"), 0));
+}
+
+void UploaderOnServicesTest::aGivenUpTryEndsItsTransfer_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("answersInTime");
+    // TrainingPeaks' own transfer time-out (20 s) ends each of its tries long before the watchdog.
+    for (const QString& service : {QStringLiteral("Strava"), QStringLiteral("Intervals.icu")}) {
+        QTest::addRow("%s answers after the watchdog", qPrintable(service)) << service << false;
+        QTest::addRow("%s answers in time", qPrintable(service)) << service << true;
+    }
+}
+
+// The service holds its acceptance past the watchdog: the try is given up, and with it its
+// transfer, so the acceptance finds no one to take it and the ride is not taken twice at
+// the next start by a service that kept the first.
+void UploaderOnServicesTest::aGivenUpTryEndsItsTransfer()
+{
+    QFETCH(QString, service);
+    QFETCH(bool, answersInTime);
+    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
+        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
+                                                                    : UploadTarget::INTERVALS_ICU;
+    const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
+    const QString path = uploadPathOf(target);
+    HttpReply accepted = HttpReply::withStatus(201, "{}");
+    accepted.held = true;
+    m_rig->server.route("POST", path, accepted);
+    ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);
+    QSignalSpy failed(&uploader, &ThirdPartyUploader::activityUploadFailed);
+    QSignalSpy finished(&uploader, &ThirdPartyUploader::activityUploadFinished);
+    QSignalSpy answered(&m_rig->server, &FakeHttpServer::replySent);
+    const ActivityFile ride = recordedRide(rideStart, 4);
+    const ActivitySummary summary = m_store->storeActivity(ride);
+    const auto transfersRunning = [this] {
+        int running = 0;
+        for (const QNetworkReply* transfer : m_rig->networkAccessManager->findChildren<QNetworkReply*>())
+            running += transfer->isRunning() ? 1 : 0;
+        return running;
+    };
+
+    uploader.upload(summary, QStringLiteral("Up the col"), ride);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->server.heldReplyCount(), 1, 10000);
+    const int tokenAnswers = int(answered.size());
+    if (!answersInTime) {
+        m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs);
+        QTRY_COMPARE(failed.size(), 1);
+        QTRY_COMPARE(transfersRunning(), 0);
+        // The service's side hears of the closed connection.
+        QTest::qWait(200);
+    }
+    m_rig->server.releaseHeldReplies();
+    QTest::qWait(200);
+
+    QCOMPARE(m_rig->server.requests("POST", path).size(), 1);
+    // The acceptance went out only where the transfer was still there to take it.
+    QCOMPARE(int(answered.size()) - tokenAnswers, answersInTime ? 1 : 0);
+    QCOMPARE(finished.size(), answersInTime ? 1 : 0);
+    QCOMPARE(failed.size(), answersInTime ? 0 : 1);
+    QCOMPARE(m_store->row(summary.id(), target),
+             answersInTime ? qMakePair(QStringLiteral("OK"), 0) : qMakePair(QStringLiteral("INITIAL"), 1));
 }
 
 QTEST_GUILESS_MAIN(UploaderOnServicesTest)
