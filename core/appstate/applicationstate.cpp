@@ -185,6 +185,10 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
             &network::LiveSessionManager::onUserProfileChanged);
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, m_uploadManager,
             &util::UploadManager::onUserAccountChanged);
+    // A sign-out is account 0 to the retries: nothing of the rider who left is retried or
+    // counted as waiting.
+    connect(m_accountHandler, &services::VelorinAccountHandler::userLoggedOut, m_uploadManager,
+            [this] { m_uploadManager->onUserAccountChanged(services::FullUserProfile()); });
     m_liveClient->connectToHost();
     connect(m_accountHandler, &services::VelorinAccountHandler::userLoginCompleted, m_preDownloadManager,
             &video::PreDownloadManager::onUserLoggedIn);

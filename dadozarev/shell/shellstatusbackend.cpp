@@ -42,9 +42,11 @@ ShellStatusBackend::ShellStatusBackend(const BackendServices& services,
     m_noticeTimer->setInterval(std::chrono::duration_cast<util::time::DurationType>(noticeShown));
     connect(m_noticeTimer, &util::time::Timer::timeout, this, &ShellStatusBackend::dismissNotice);
 
-    if (services::VelorinAccountHandler* account = m_services.accountHandler)
+    if (services::VelorinAccountHandler* account = m_services.accountHandler) {
         connect(account, &services::VelorinAccountHandler::userAntProfileChanged, this,
                 &ShellStatusBackend::reloadConfiguredSensors);
+        connect(account, &services::VelorinAccountHandler::userLoggedOut, this, &ShellStatusBackend::onSignedOut);
+    }
     if (network::LiveSessionManager* live = m_services.liveSessions) {
         connect(live, &network::LiveSessionManager::liveSessionsChanged, this, &ShellStatusBackend::onLiveSessionsChanged);
         onLiveSessionsChanged(live->sessions());
@@ -265,22 +267,49 @@ void ShellStatusBackend::onLiveSessionsChanged(const std::vector<model::LiveSess
     emit ridersChanged();
 }
 
+int ShellStatusBackend::signedInAccount() const
+{
+    return m_services.accountHandler ? m_services.accountHandler->userProfile().userId() : 0;
+}
+
 void ShellStatusBackend::retryFailedUploads()
 {
+    util::UploadManager* uploads = m_services.uploadManager;
+    // Nobody to retry for: the manager would start nothing and never answer.
+    if (!uploads || signedInAccount() <= 0)
+        return;
     setRetryUploadsEnabled(false);
     m_retryRequested = true;
-    if (m_services.uploadManager)
-        m_services.uploadManager->finishFailedUploads();
+    m_retryAccount = signedInAccount();
+    m_retryFoundPending = uploads->hasUnfinishedUploads();
+    uploads->finishFailedUploads();
+}
+
+void ShellStatusBackend::onSignedOut()
+{
+    // The rider who left has nothing waiting here, and their retry answers to nobody.
+    m_retryRequested = false;
+    setRetryUploadsVisible(false);
+    setRetryUploadsEnabled(true);
 }
 
 void ShellStatusBackend::onUploadsEnded(bool somethingUploaded)
 {
-    const bool unfinished = m_services.uploadManager && m_services.uploadManager->hasUnfinishedUploads();
-    setRetryUploadsEnabled(true);
+    util::UploadManager* uploads = m_services.uploadManager;
+    const bool signedIn = signedInAccount() > 0;
+    const bool unfinished = signedIn && uploads && uploads->hasUnfinishedUploads();
     setRetryUploadsVisible(unfinished);
+    // A report while the retries still run (a ride's own upload failing meanwhile) says
+    // nothing yet of the retry the rider asked for: the run's own end does.
+    if (m_retryRequested && uploads && uploads->recoveryActive())
+        return;
+    setRetryUploadsEnabled(true);
     if (!m_retryRequested)
         return;
     m_retryRequested = false;
+    // The retry was another rider's: what is or is not left now is not its outcome.
+    if (signedInAccount() != m_retryAccount)
+        return;
     if (unfinished) {
         emit retryUploadsResult(
             tr("Retry upload"),
@@ -289,9 +318,14 @@ void ShellStatusBackend::onUploadsEnded(bool somethingUploaded)
                "still connected in %1.")
                 .arg(util::settingsLinkHtml(QStringLiteral("integrations"), tr("Settings → Integrations"))),
             true);
-    } else if (!somethingUploaded) {
+    } else if (!somethingUploaded && !m_retryFoundPending) {
+        // What was waiting when the notice showed has gone out meanwhile.
         emit retryUploadsResult(tr("Retry upload"), tr("All pending activities have been uploaded successfully."),
                                 false);
+    } else if (!somethingUploaded) {
+        // The rides that waited were not sent, yet none waits any more: their upload was
+        // given up, or the service they waited for is no longer connected.
+        emit retryUploadsResult(tr("Retry upload"), tr("No ride is waiting for an upload any more."), false);
     }
     // Something uploaded and nothing left: the main window lists the uploaded rides itself.
 }

@@ -118,6 +118,9 @@ private:
     void onSensorFound(int deviceNumber, ant::AntSensorType sensorType);
     void onAntAdapterPresentChanged();
     void onUploadsEnded(bool somethingUploaded);
+    void onSignedOut();
+    // The account signed in now; 0 for nobody.
+    int signedInAccount() const;
     // Whether a reading or an announcement of this device type comes from the rider's sensor.
     bool isConfigured(ant::AntSensorType sensorType, int deviceNumber) const;
     Light* lightFor(ant::AntSensorType sensorType);
@@ -141,6 +144,9 @@ private:
     bool m_retryUploadsVisible = false;
     bool m_retryUploadsEnabled = true;
     bool m_retryRequested = false;
+    // Who asked for the retry, and whether anything waited for an upload then.
+    int m_retryAccount = 0;
+    bool m_retryFoundPending = false;
     QString m_notice;
     util::time::Timer* m_noticeTimer = nullptr;
     Light m_heartRate;

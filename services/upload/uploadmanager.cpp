@@ -144,6 +144,7 @@ void UploadManager::retryUpload(const ride::ActivityDatabase::UnfinishedUpload& 
 {
     m_triedActivityIds.insert(upload.activityId);
     m_currentActivityFailed = false;
+    m_currentActivitySent = false;
     const ActivitySummary summary = m_activityDatabase->findById(upload.activityId);
     if (!summary.isDurationValid()) {
         qCWarning(lcUtil, "Unable to find record for unfinished upload with id %d", upload.activityId);
@@ -294,12 +295,13 @@ bool UploadManager::isCurrentActivity(const ActivitySummary& summary) const
 }
 
 void UploadManager::onTargetFinished(const ActivitySummary& summary, const char* target,
-                                     void (UploadManager::*next)())
+                                     void (UploadManager::*next)(), bool uploadPerformed)
 {
     if (!isCurrentActivity(summary))
         return;
     qCDebug(lcUtil) << "Upload to" << target << "finished for activity" << summary.id() << "for ride"
-                    << summary.rideName();
+                    << summary.rideName() << (uploadPerformed ? "" : "(nothing sent)");
+    m_currentActivitySent = m_currentActivitySent || uploadPerformed;
     m_lastResultSummary = summary;
     (this->*next)();
 }
@@ -329,9 +331,9 @@ void UploadManager::onVelorinVrUploadFailed(const ActivitySummary& summary)
                    &UploadManager::continueAfterVelorinox);
 }
 
-void UploadManager::onStravaUploadFinished(const ActivitySummary& summary)
+void UploadManager::onStravaUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
-    onTargetFinished(summary, "Strava", &UploadManager::continueAfterStrava);
+    onTargetFinished(summary, "Strava", &UploadManager::continueAfterStrava, uploadPerformed);
 }
 
 void UploadManager::onStravaUploadFailed(const ActivitySummary& summary)
@@ -340,9 +342,9 @@ void UploadManager::onStravaUploadFailed(const ActivitySummary& summary)
                    &UploadManager::continueAfterStrava);
 }
 
-void UploadManager::onTrainingPeaksUploadFinished(const ActivitySummary& summary)
+void UploadManager::onTrainingPeaksUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
-    onTargetFinished(summary, "TrainingPeaks", &UploadManager::continueAfterTrainingPeaks);
+    onTargetFinished(summary, "TrainingPeaks", &UploadManager::continueAfterTrainingPeaks, uploadPerformed);
 }
 
 void UploadManager::onTrainingPeaksUploadFailed(const ActivitySummary& summary)
@@ -351,9 +353,9 @@ void UploadManager::onTrainingPeaksUploadFailed(const ActivitySummary& summary)
                    &UploadManager::continueAfterTrainingPeaks);
 }
 
-void UploadManager::onIntervalsIcuUploadFinished(const ActivitySummary& summary)
+void UploadManager::onIntervalsIcuUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
-    onTargetFinished(summary, "Intervals.icu", &UploadManager::finishActivity);
+    onTargetFinished(summary, "Intervals.icu", &UploadManager::finishActivity, uploadPerformed);
 }
 
 void UploadManager::onIntervalsIcuUploadFailed(const ActivitySummary& summary)
@@ -391,7 +393,7 @@ void UploadManager::continueAfterTrainingPeaks()
 
 void UploadManager::finishActivity()
 {
-    if (!m_currentActivityFailed)
+    if (!m_currentActivityFailed && m_currentActivitySent)
         m_completedSummaries.push_back(m_lastResultSummary);
     // The next activity on a fresh turn of the event loop: uploads that report at once
     // (nothing to send) would otherwise nest one activity inside the other.

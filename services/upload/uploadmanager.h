@@ -38,7 +38,8 @@ class RideSaver;
 //
 // The services' credentials are those of whoever is signed in when a request goes out, so
 // a run belongs to the rider it began for: once another rider is signed in, or nobody, it
-// stops before its next step and leaves the rest pending for that rider's next sign-in.
+// stops before its next step and leaves the rest pending for that rider's next sign-in. A
+// sign-out is account 0: nothing is retried or counted as unfinished for nobody.
 class UploadManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool recoveryActive READ recoveryActive NOTIFY recoveryActiveChanged)
@@ -72,11 +73,13 @@ public slots:
 
     void onVelorinVrUploadFinished(const ActivitySummary& summary);
     void onVelorinVrUploadFailed(const ActivitySummary& summary);
-    void onStravaUploadFinished(const ActivitySummary& summary);
+    // A third-party target's end; uploadPerformed is false when nothing was sent (the
+    // service is not connected).
+    void onStravaUploadFinished(const ActivitySummary& summary, bool uploadPerformed = true);
     void onStravaUploadFailed(const ActivitySummary& summary);
-    void onTrainingPeaksUploadFinished(const ActivitySummary& summary);
+    void onTrainingPeaksUploadFinished(const ActivitySummary& summary, bool uploadPerformed = true);
     void onTrainingPeaksUploadFailed(const ActivitySummary& summary);
-    void onIntervalsIcuUploadFinished(const ActivitySummary& summary);
+    void onIntervalsIcuUploadFinished(const ActivitySummary& summary, bool uploadPerformed = true);
     void onIntervalsIcuUploadFailed(const ActivitySummary& summary);
 
 private:
@@ -114,7 +117,8 @@ private:
     // for the next event-loop turn, so an uploader that gives up after reporting the
     // failure is heard before the run can end.
     bool isCurrentActivity(const ActivitySummary& summary) const;
-    void onTargetFinished(const ActivitySummary& summary, const char* target, void (UploadManager::*next)());
+    void onTargetFinished(const ActivitySummary& summary, const char* target, void (UploadManager::*next)(),
+                          bool uploadPerformed = true);
     void onTargetFailed(const ActivitySummary& summary, const char* target, const char* rest,
                         void (UploadManager::*next)());
     void continueWith(UploadTarget target, Step step, void (UploadManager::*otherwise)());
@@ -124,6 +128,9 @@ private:
     void finishActivity();
 
     bool m_currentActivityFailed = false;
+    // Something of the current activity went out: only then is it among the completed
+    // uploads (a target no longer connected is finished without sending anything).
+    bool m_currentActivitySent = false;
     QStringList m_givenUpDescriptions;
     bool m_anyHasFile = false;
     bool m_anyThirdParty = false;

@@ -12,16 +12,22 @@
 #include "dadozarev/challenges/challengesbackend.h"
 #include "dadozarev/home/homebackend.h"
 #include "dadozarev/ridestart/ridedetailsbackend.h"
+#include "dadozarev/shell/shellstatusbackend.h"
 #include "dadozarev/training/trainingbackend.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
 #include "importer/workoutmanager.h"
+#include "services/storage/activitydatabase.h"
+#include "services/upload/ridesaver.h"
+#include "services/upload/thirdpartyuploader.h"
 #include "tests/app/mainwindow/mainwindowrig.h"
+#include "tests/services/upload/uploaderrig.h"
 #include "tests/support/generatedcatalogue.h"
 #include "tests/support/heldtexts.h"
 #include "video/predownloadmanager.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -402,6 +408,7 @@ class MainWindowSignOutTest : public QObject {
 private slots:
     void nothingOfARiderWhoSignedOutStaysOrGoesOut();
     void aRiderWhoSignsInAgainHasHersLoadedOnce();
+    void aSignOutEndsTheRidersWaitingUploads();
 };
 
 void MainWindowSignOutTest::nothingOfARiderWhoSignedOutStaysOrGoesOut()
@@ -608,6 +615,74 @@ void MainWindowSignOutTest::aRiderWhoSignsInAgainHasHersLoadedOnce()
     for (auto address = again.cbegin(); address != again.cend(); ++address)
         QVERIFY2(address.value() <= std::max(first.value(address.key()), 1) + 1,
                  qPrintable(counts.join(QLatin1Char('\n'))));
+}
+
+// Annika's ride waits for intervals.icu, which refuses it, and Home offers its retry. She
+// signs out: the notice and its retry go with her, a press of it starts nothing for her and
+// tells nobody her uploads went out, and her ride still waits for her next sign-in.
+void MainWindowSignOutTest::aSignOutEndsTheRidersWaitingUploads()
+{
+    MainWindowRig rig;
+    rig.buildState();
+    const QString uploads = QString::fromLatin1(MainWindowRig::intervalsIcuUploads);
+    rig.api.route("POST", uploads, HttpReply::withStatus(503));
+    velorin::ride::ActivityDatabase& database = *rig.state->activityDatabase();
+    RideInformation information(QStringLiteral("route.vlrt"), QStringLiteral("Col du Test"), QString(), RideTypeWeb);
+    information.id = 88;
+    const RealLifeVideo route(information, {}, {}, {}, Profile(), {}, {}, {});
+    const ActivityFile ride = velorin::test::recordedRide(QDateTime(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC));
+    const ActivitySummary stored = database.saveActivity(route, Course::named(QStringLiteral("Summit"), 6200.0), ride,
+                                                         QString(), velorin::model::ActivityMetaData(), annika.id,
+                                                         annika.name, annika.weight);
+    QVERIFY(stored.id() > 0);
+    QFile fit(velorin::util::RideSaver::fitPathFor(stored.activityFilePath()));
+    QVERIFY(fit.open(QIODevice::WriteOnly));
+    fit.write(velorin::network::ThirdPartyUploader::activityToFitBytes(ride));
+    fit.close();
+    QVERIFY(database.saveActivityUploadStatus(stored.id(), UploadTarget::INTERVALS_ICU, UploadStatus::INITIAL));
+    MainWindow& window = rig.openWindow();
+    velorin::dadozarev::ShellStatusBackend& status = *window.shellStatus();
+    velorin::util::UploadManager& manager = *rig.state->uploadManager();
+    rig.root()->setProperty("normalPage", 3);
+    auto* home = rig.root()->findChild<QQuickItem*>(QStringLiteral("homePage"));
+    QVERIFY(home);
+    const auto noticeShown = [home] { return !velorin::test::shownItems(home, QStringLiteral("uploadsNotice")).isEmpty(); };
+
+    // Her sign-in retries the ride, the service refuses it again, and Home offers the retry.
+    rig.signIn(annika.profile());
+    QTRY_VERIFY_WITH_TIMEOUT(status.retryUploadsVisible(), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.recoveryActive(), waitMs);
+    QVERIFY(noticeShown());
+    QVERIFY(status.retryUploadsEnabled());
+    const qsizetype sent = rig.api.requests("POST", uploads).size();
+    QVERIFY(sent > 0);
+
+    QVERIFY(rig.signOutThroughSettings());
+    QTRY_VERIFY_WITH_TIMEOUT(!noticeShown(), waitMs);
+    QVERIFY(!status.retryUploadsVisible());
+    // To the retries a sign-out is account 0: nothing is waiting for nobody.
+    QVERIFY(!manager.hasUnfinishedUploads());
+    rig.boxes.clear();
+    status.retryFailedUploads();
+    manager.finishFailedUploads();
+    QTest::qWait(300);
+    rig.clock.advanceMs(120000);
+    QTest::qWait(100);
+    QVERIFY(!manager.recoveryActive());
+    QCOMPARE(rig.api.requests("POST", uploads).size(), sent);
+    QVERIFY2(!rig.boxTitles().contains(QStringLiteral("Retry upload")), qPrintable(rig.boxTitles().join(", ")));
+    QVERIFY(!noticeShown());
+    // The ride is still hers to send.
+    QCOMPARE(database.activityUploadStatusForTarget(stored.id(), UploadTarget::INTERVALS_ICU), UploadStatus::INITIAL);
+    QCOMPARE(database.findUnfinishedUploads(annika.id).size(), std::size_t(1));
+
+    // Bruno has nothing waiting: the notice stays away for him.
+    rig.signIn(bruno.profile());
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.recoveryActive(), waitMs);
+    QTest::qWait(100);
+    QVERIFY(!status.retryUploadsVisible());
+    QVERIFY(!noticeShown());
+    QCOMPARE(rig.api.requests("POST", uploads).size(), sent);
 }
 
 QTEST_MAIN(MainWindowSignOutTest)
