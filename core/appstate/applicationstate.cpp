@@ -45,6 +45,8 @@
 #include "video/videoprober.h"
 #include "video/videourlchooser.h"
 
+#include "buildsettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
@@ -133,8 +135,24 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
                                                 network::createWorkoutApi(*m_networkAccessManager, *m_apiClient),
                                                 this, m_clock);
     m_activityDatabase = new ride::ActivityDatabase(m_databaseManager, this);
-    m_stravaClient = new network::StravaApiClient(m_networkAccessManager, m_accountHandler, this);
-    m_trainingPeaksClient = new network::TrainingPeaksClient(m_networkAccessManager, m_accountHandler, this);
+    const auto configFor = [](network::OAuthClientConfig config, const ApplicationStateOptions::OutsideService& at) {
+        config.authorizeUrl = at.authorizeUrl;
+        config.tokenUrl = at.tokenUrl;
+        return config;
+    };
+    m_stravaClient = options.strava
+        ? new network::StravaApiClient(
+              m_networkAccessManager, m_accountHandler,
+              configFor(network::OAuthClientConfig::fromSettings(network::stravaOAuthClientSettings()), *options.strava),
+              options.strava->uploadUrl, QString::fromUtf8(build::website), this, network::systemBrowser(), m_clock)
+        : new network::StravaApiClient(m_networkAccessManager, m_accountHandler, this);
+    m_trainingPeaksClient = options.trainingPeaks
+        ? new network::TrainingPeaksClient(
+              m_networkAccessManager, m_accountHandler,
+              configFor(network::OAuthClientConfig::fromSettings(network::trainingPeaksOAuthClientSettings()),
+                        *options.trainingPeaks),
+              options.trainingPeaks->uploadUrl, this, network::systemBrowser(), m_clock)
+        : new network::TrainingPeaksClient(m_networkAccessManager, m_accountHandler, this);
     m_intervalsIcuClient = options.intervalsIcuBaseUrl.isEmpty()
         ? new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, this)
         : new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, options.intervalsIcuBaseUrl, this,

@@ -81,6 +81,15 @@ struct ApplicationStateOptions {
     QString apiKey;
     // Empty: the service's own address. Else its API base ("<host>/api/v1").
     QString intervalsIcuBaseUrl;
+    // Where Strava's or TrainingPeaks' sign-in, token and upload addresses are; none: the
+    // service's own.
+    struct OutsideService {
+        QUrl authorizeUrl;
+        QUrl tokenUrl;
+        QUrl uploadUrl;
+    };
+    std::optional<OutsideService> strava;
+    std::optional<OutsideService> trainingPeaks;
     const util::time::Clock* clock = nullptr;
     // The description archive and the keys of the catalogue's files. Default: the build's.
     importer::WebRideImporterOptions webRides;
