@@ -22,6 +22,9 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <memory>
+#include <optional>
+
 namespace velorin::dadozarev {
 
 namespace {
@@ -276,21 +279,44 @@ void GeneralPaneBackend::uploadLogs(const QString& description)
     setUploadStatusText(tr("Uploading logs…"));
 
     util::LogUploader* uploader = startUploader();
+    const quint64 run = ++m_uploadRun;
+    // The rider's description goes to support in the note alone: it is said to be sent
+    // only once the service has taken the note.
+    struct Note {
+        bool sent = false;
+        std::optional<bool> taken;
+        QString summary;
+        bool ended = false;
+    };
+    auto note = std::make_shared<Note>();
+    const auto describedStatus = [this](bool taken, const QString& summary) {
+        return taken ? tr("Logs uploaded — your problem description was sent with them.\n") + summary
+                     : summary + QLatin1Char('\n') + tr("Your problem description could not be sent with them.");
+    };
     connect(uploader, &util::LogUploader::progress, this,
             [this](int percentage) { setUploadStatusText(tr("Uploading logs… %1%").arg(percentage)); });
-    connect(uploader, &util::LogUploader::finished, this, [this, described](bool success, const QString& summary) {
-        const QString status
-            = success && described
-                  ? tr("Logs uploaded — your problem description was sent with them.\n") + summary
-                  : summary;
-        endRequest(success, summary, status);
-    });
+    connect(uploader, &util::LogUploader::finished, this,
+            [this, described, note, describedStatus](bool success, const QString& summary) {
+                QString status = summary;
+                if (success && described && (!note->sent || note->taken))
+                    status = describedStatus(note->taken.value_or(false), summary);
+                note->summary = summary;
+                note->ended = success && described;
+                endRequest(success, summary, status);
+            });
     uploader->uploadLinkProvider = [this](const QString& host, const QJsonArray& files,
                                           util::LogUploader::UploadLinksReply reply) {
         requestUploadLinks(host, files, reply);
     };
-    uploader->uploadReporter = [this](int uploaded, const QString& text, const QString& error, const QString& bundle) {
-        notifySupport(uploaded, text, error, bundle);
+    uploader->uploadReporter = [this, note, run, describedStatus](int uploaded, const QString& text,
+                                                                 const QString& error, const QString& bundle) {
+        note->sent = true;
+        notifySupport(uploaded, text, error, bundle, [this, note, run, describedStatus](bool taken) {
+            note->taken = taken;
+            // The upload told its end while the note was on its way: its status is told again.
+            if (note->ended && run == m_uploadRun && !m_uploadInProgress)
+                setUploadStatusText(describedStatus(taken, note->summary));
+        });
     };
     uploader->uploadLogs(profile.userId(), profile.userName(), description);
 }
@@ -375,22 +401,25 @@ QString GeneralPaneBackend::supportNoteBody(int uploaded, const QString& descrip
 }
 
 void GeneralPaneBackend::notifySupport(int uploaded, const QString& description, const QString& error,
-                                       const QString& bundlePath)
+                                       const QString& bundlePath, std::function<void(bool taken)> answered)
 {
     network::VelorinApiClient& client = *m_services.apiClient;
     const QJsonObject note{{QStringLiteral("subject"), supportNoteSubject(description, error.isEmpty())},
                            {QStringLiteral("body"), supportNoteBody(uploaded, description, error, bundlePath)}};
     QNetworkReply* answer = client.postJson(client.createRequest(QString::fromLatin1(network::apipath::supportNote)),
                                             QJsonDocument(note), logRequestTimeoutMs);
-    // Only for the log: the rider's result does not depend on it.
-    connect(answer, &QNetworkReply::finished, this, [answer] {
+    // The rider's result does not depend on it, only what is said of their description.
+    connect(answer, &QNetworkReply::finished, this, [answer, answered = std::move(answered)] {
         answer->deleteLater();
         const int status = httpStatus(*answer);
-        if (answer->error() != QNetworkReply::NoError)
+        const bool taken = answer->error() == QNetworkReply::NoError;
+        if (!taken)
             qCWarning(lcNetwork) << "Log upload: support notification failed (HTTP" << status << "):"
                                  << answer->errorString();
         else
             qCInfo(lcNetwork) << "Log upload: support notified (HTTP" << status << ")";
+        if (answered)
+            answered(taken);
     });
 }
 

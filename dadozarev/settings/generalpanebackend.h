@@ -116,7 +116,9 @@ private:
     void endRequest(bool success, const QString& summary, const QString& statusText);
     void requestUploadLinks(const QString& host, const QJsonArray& files,
                             const std::function<void(const QStringList&, const QString&)>& reply);
-    void notifySupport(int uploaded, const QString& description, const QString& error, const QString& bundlePath);
+    // Sends support the note of an upload; answered hears whether the service took it.
+    void notifySupport(int uploaded, const QString& description, const QString& error, const QString& bundlePath,
+                       std::function<void(bool taken)> answered = {});
 
     BackendServices m_services;
     QString m_catalogueFolder;
@@ -124,6 +126,8 @@ private:
     bool m_uploadInProgress = false;
     bool m_savingToFile = false;
     QString m_uploadStatusText;
+    // Counts the uploads, so a note's late answer speaks only of its own.
+    quint64 m_uploadRun = 0;
 };
 
 } // namespace velorin::dadozarev

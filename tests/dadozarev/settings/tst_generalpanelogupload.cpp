@@ -125,8 +125,9 @@ void GeneralPaneLogUploadTest::uploadGoesToTheLinksAndTellsSupport()
     const QString summary = QStringLiteral("Logs uploaded successfully. Support will be in touch.");
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(finished.at(0).at(1).toString(), summary);
-    QCOMPARE(m_backend->uploadStatusText(),
-             QStringLiteral("Logs uploaded — your problem description was sent with them.\n") + summary);
+    // The description is said to be sent once support has taken the note that carries it.
+    QTRY_COMPARE(m_backend->uploadStatusText(),
+                 QStringLiteral("Logs uploaded — your problem description was sent with them.\n") + summary);
     QVERIFY(!m_backend->uploadInProgress());
 
     const QJsonObject linkRequest = jsonOf(m_home->account.api().requests("POST", linksPath).value(0));
@@ -277,6 +278,9 @@ void GeneralPaneLogUploadTest::noNoteWithoutAUserName()
     QVERIFY(finished.at(0).at(0).toBool());
     QCOMPARE(m_home->account.api().requests("POST", linksPath).size(), 1);
     QVERIFY(m_home->account.api().requests("POST", notePath).isEmpty());
+    // The description went nowhere, and the rider hears so.
+    QCOMPARE(m_backend->uploadStatusText(), QStringLiteral("Logs uploaded successfully. Support will be in touch.\n"
+                                                           "Your problem description could not be sent with them."));
 }
 
 void GeneralPaneLogUploadTest::failedNoteIsOnlyLogged()
@@ -293,6 +297,14 @@ void GeneralPaneLogUploadTest::failedNoteIsOnlyLogged()
                     .filter(QStringLiteral("Log upload: support notification failed (HTTP 500 ):"))
                     .size()
                 == 1);
+    QCOMPARE(m_backend->uploadStatusText(), QStringLiteral("Logs uploaded successfully. Support will be in touch."));
+
+    // With a description the note carried, the rider hears that it did not go.
+    m_backend->uploadLogs(QStringLiteral("help"));
+    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE(m_backend->uploadStatusText(), QStringLiteral("Logs uploaded successfully. Support will be in touch.\n"
+                                                               "Your problem description could not be sent with them."));
+    QVERIFY(!m_backend->uploadStatusText().contains(QStringLiteral("was sent")));
 }
 
 void GeneralPaneLogUploadTest::savingEndsBeforeTheCallReturns()
