@@ -5651,6 +5651,10 @@ und Uploads zu Drittanbietern einschließen</translation>
         <source>Saving logs to file…</source>
         <translation>Protokolle werden in Datei gespeichert…</translation>
     </message>
+    <message>
+        <source>Your problem description could not be sent with them.</source>
+        <translation>Deine Problembeschreibung konnte nicht mitgeschickt werden.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5673,6 +5677,14 @@ und Uploads zu Drittanbietern einschließen</translation>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
         <translation>Verbinde dich mit TrainingPeaks, damit deine Aktivitäten automatisch auf %1 hochgeladen werden.</translation>
+    </message>
+    <message>
+        <source>Sign in first: your API key is saved with your Velorinox account. Nothing was saved.</source>
+        <translation>Melde dich zuerst an: Dein API-Schlüssel wird mit deinem Velorinox-Konto gespeichert. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The API key could not be stored on this computer, so nothing was saved. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then save again.</source>
+        <translation>Der API-Schlüssel konnte auf diesem Computer nicht gespeichert werden, daher wurde nichts gespeichert. Prüfe, ob der Schlüsselbund entsperrt ist und der Einstellungsordner von Velorinox beschreibbar ist, und speichere dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -6149,6 +6161,10 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
         <source>All pending activities have been uploaded successfully.</source>
         <translation>Alle ausstehenden Aktivitäten wurden erfolgreich hochgeladen.</translation>
     </message>
+    <message>
+        <source>No ride is waiting for an upload any more.</source>
+        <translation>Keine Fahrt wartet mehr auf einen Upload.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::TileMapItem</name>
@@ -6468,6 +6484,17 @@ Die Geschwindigkeit auf der Straße wird aus dieser Leistung berechnet.</transla
     <message>
         <source>You are currently downloading video(s) for:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Do you really want to quit?&lt;/p&gt;</source>
         <translation>Du lädst gerade Videos herunter für:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Möchtest du wirklich beenden?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::network::ThirdPartyUploadClient</name>
+    <message>
+        <source>Sign in to Velorinox first: the connection is kept with your account. Nothing was connected.</source>
+        <translation>Melde dich zuerst bei Velorinox an: Die Verbindung wird mit deinem Konto gespeichert. Es wurde nichts verbunden.</translation>
+    </message>
+    <message>
+        <source>Velorinox could not store the connection on this computer, so nothing was connected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then connect again.</source>
+        <translation>Velorinox konnte die Verbindung auf diesem Computer nicht speichern, daher wurde nichts verbunden. Prüfe, ob der Schlüsselbund entsperrt ist und der Einstellungsordner von Velorinox beschreibbar ist, und verbinde dich dann erneut.</translation>
     </message>
 </context>
 <context>

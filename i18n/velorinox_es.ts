@@ -5651,6 +5651,10 @@ en TCX y en las subidas a terceros</translation>
         <source>Saving logs to file…</source>
         <translation>Guardando registros en un archivo…</translation>
     </message>
+    <message>
+        <source>Your problem description could not be sent with them.</source>
+        <translation>No se ha podido enviar tu descripción del problema con ellos.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5673,6 +5677,14 @@ en TCX y en las subidas a terceros</translation>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
         <translation>Conéctate con TrainingPeaks para que tus actividades se suban automáticamente a %1.</translation>
+    </message>
+    <message>
+        <source>Sign in first: your API key is saved with your Velorinox account. Nothing was saved.</source>
+        <translation>Inicia sesión primero: tu clave API se guarda con tu cuenta de Velorinox. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The API key could not be stored on this computer, so nothing was saved. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then save again.</source>
+        <translation>No se ha podido guardar la clave API en este ordenador, así que no se ha guardado nada. Comprueba que el llavero esté desbloqueado y que se pueda escribir en la carpeta de ajustes de Velorinox y vuelve a guardar.</translation>
     </message>
 </context>
 <context>
@@ -6149,6 +6161,10 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
         <source>All pending activities have been uploaded successfully.</source>
         <translation>Todas las actividades pendientes se han subido correctamente.</translation>
     </message>
+    <message>
+        <source>No ride is waiting for an upload any more.</source>
+        <translation>Ya no hay ninguna actividad esperando a subirse.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::TileMapItem</name>
@@ -6468,6 +6484,17 @@ La velocidad en carretera se calcula a partir de esta potencia.</translation>
     <message>
         <source>You are currently downloading video(s) for:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Do you really want to quit?&lt;/p&gt;</source>
         <translation>Estás descargando vídeo(s) de:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;¿Seguro que quieres salir?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::network::ThirdPartyUploadClient</name>
+    <message>
+        <source>Sign in to Velorinox first: the connection is kept with your account. Nothing was connected.</source>
+        <translation>Inicia sesión en Velorinox primero: la conexión se guarda con tu cuenta. No se ha conectado nada.</translation>
+    </message>
+    <message>
+        <source>Velorinox could not store the connection on this computer, so nothing was connected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then connect again.</source>
+        <translation>Velorinox no ha podido guardar la conexión en este ordenador, así que no se ha conectado nada. Comprueba que el llavero esté desbloqueado y que se pueda escribir en la carpeta de ajustes de Velorinox y vuelve a conectar.</translation>
     </message>
 </context>
 <context>

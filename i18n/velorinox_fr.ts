@@ -5651,6 +5651,10 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <source>Saving logs to file…</source>
         <translation>Enregistrement des journaux dans un fichier…</translation>
     </message>
+    <message>
+        <source>Your problem description could not be sent with them.</source>
+        <translation>La description de votre problème n&apos;a pas pu les accompagner.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5673,6 +5677,14 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
         <translation>Connectez-vous à TrainingPeaks pour que vos activités soient envoyées automatiquement sur %1.</translation>
+    </message>
+    <message>
+        <source>Sign in first: your API key is saved with your Velorinox account. Nothing was saved.</source>
+        <translation>Connectez-vous d&apos;abord : votre clé API est enregistrée avec votre compte Velorinox. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The API key could not be stored on this computer, so nothing was saved. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then save again.</source>
+        <translation>La clé API n&apos;a pas pu être enregistrée sur cet ordinateur, rien n&apos;a donc été enregistré. Vérifiez que le trousseau est déverrouillé et que le dossier des paramètres de Velorinox est accessible en écriture, puis enregistrez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -6149,6 +6161,10 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
         <source>All pending activities have been uploaded successfully.</source>
         <translation>Toutes les activités en attente ont bien été envoyées.</translation>
     </message>
+    <message>
+        <source>No ride is waiting for an upload any more.</source>
+        <translation>Plus aucune sortie n&apos;attend d&apos;être envoyée.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::TileMapItem</name>
@@ -6468,6 +6484,17 @@ La vitesse sur route est calculée à partir de cette puissance.</translation>
     <message>
         <source>You are currently downloading video(s) for:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Do you really want to quit?&lt;/p&gt;</source>
         <translation>Vous êtes en train de télécharger des vidéos pour : &lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Voulez-vous vraiment quitter ?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::network::ThirdPartyUploadClient</name>
+    <message>
+        <source>Sign in to Velorinox first: the connection is kept with your account. Nothing was connected.</source>
+        <translation>Connectez-vous d&apos;abord à Velorinox : la connexion est conservée avec votre compte. Rien n&apos;a été connecté.</translation>
+    </message>
+    <message>
+        <source>Velorinox could not store the connection on this computer, so nothing was connected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then connect again.</source>
+        <translation>Velorinox n&apos;a pas pu enregistrer la connexion sur cet ordinateur, rien n&apos;a donc été connecté. Vérifiez que le trousseau est déverrouillé et que le dossier des paramètres de Velorinox est accessible en écriture, puis connectez-vous à nouveau.</translation>
     </message>
 </context>
 <context>

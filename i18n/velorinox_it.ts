@@ -5651,6 +5651,10 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <source>Saving logs to file…</source>
         <translation>Salvataggio dei log su file…</translation>
     </message>
+    <message>
+        <source>Your problem description could not be sent with them.</source>
+        <translation>Non è stato possibile inviare la descrizione del problema insieme ai log.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5673,6 +5677,14 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
         <translation>Connettiti a TrainingPeaks per caricare automaticamente le tue attività su %1.</translation>
+    </message>
+    <message>
+        <source>Sign in first: your API key is saved with your Velorinox account. Nothing was saved.</source>
+        <translation>Accedi prima: la tua chiave API viene salvata con il tuo account Velorinox. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The API key could not be stored on this computer, so nothing was saved. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then save again.</source>
+        <translation>Impossibile salvare la chiave API su questo computer, quindi non è stato salvato nulla. Verifica che il portachiavi sia sbloccato e che la cartella delle impostazioni di Velorinox sia scrivibile, poi salva di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -6149,6 +6161,10 @@ La velocità su strada viene calcolata da questa potenza.</translation>
         <source>All pending activities have been uploaded successfully.</source>
         <translation>Tutte le attività in sospeso sono state caricate con successo.</translation>
     </message>
+    <message>
+        <source>No ride is waiting for an upload any more.</source>
+        <translation>Nessuna pedalata è più in attesa di caricamento.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::TileMapItem</name>
@@ -6468,6 +6484,17 @@ La velocità su strada viene calcolata da questa potenza.</translation>
     <message>
         <source>You are currently downloading video(s) for:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Do you really want to quit?&lt;/p&gt;</source>
         <translation>Stai scaricando i video di:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Vuoi davvero uscire?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::network::ThirdPartyUploadClient</name>
+    <message>
+        <source>Sign in to Velorinox first: the connection is kept with your account. Nothing was connected.</source>
+        <translation>Accedi prima a Velorinox: la connessione viene conservata con il tuo account. Non è stato collegato nulla.</translation>
+    </message>
+    <message>
+        <source>Velorinox could not store the connection on this computer, so nothing was connected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then connect again.</source>
+        <translation>Velorinox non è riuscito a salvare la connessione su questo computer, quindi non è stato collegato nulla. Verifica che il portachiavi sia sbloccato e che la cartella delle impostazioni di Velorinox sia scrivibile, poi collegati di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -5651,6 +5651,10 @@ in TCX en uploads naar derden</translation>
         <source>Saving logs to file…</source>
         <translation>Logs opslaan in bestand…</translation>
     </message>
+    <message>
+        <source>Your problem description could not be sent with them.</source>
+        <translation>Je probleembeschrijving kon niet worden meegestuurd.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::IntegrationsPaneBackend</name>
@@ -5673,6 +5677,14 @@ in TCX en uploads naar derden</translation>
     <message>
         <source>Connect with TrainingPeaks to have your activities upload to %1 automatically.</source>
         <translation>Maak verbinding met TrainingPeaks om je activiteiten automatisch te uploaden naar %1.</translation>
+    </message>
+    <message>
+        <source>Sign in first: your API key is saved with your Velorinox account. Nothing was saved.</source>
+        <translation>Log eerst in: je API-sleutel wordt bij je Velorinox-account opgeslagen. Er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The API key could not be stored on this computer, so nothing was saved. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then save again.</source>
+        <translation>De API-sleutel kon niet op deze computer worden opgeslagen, dus er is niets opgeslagen. Controleer of de sleutelbos ontgrendeld is en of de instellingenmap van Velorinox beschrijfbaar is, en sla daarna opnieuw op.</translation>
     </message>
 </context>
 <context>
@@ -6149,6 +6161,10 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
         <source>All pending activities have been uploaded successfully.</source>
         <translation>Alle wachtende activiteiten zijn succesvol geüpload.</translation>
     </message>
+    <message>
+        <source>No ride is waiting for an upload any more.</source>
+        <translation>Er wacht geen rit meer op een upload.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::TileMapItem</name>
@@ -6468,6 +6484,17 @@ De wegsnelheid wordt met dit vermogen berekend.</translation>
     <message>
         <source>You are currently downloading video(s) for:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Do you really want to quit?&lt;/p&gt;</source>
         <translation>Je bent video(&apos;s) aan het downloaden voor:&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Wil je echt afsluiten?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::network::ThirdPartyUploadClient</name>
+    <message>
+        <source>Sign in to Velorinox first: the connection is kept with your account. Nothing was connected.</source>
+        <translation>Log eerst in bij Velorinox: de koppeling wordt bij je account bewaard. Er is niets gekoppeld.</translation>
+    </message>
+    <message>
+        <source>Velorinox could not store the connection on this computer, so nothing was connected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then connect again.</source>
+        <translation>Velorinox kon de koppeling niet op deze computer opslaan, dus er is niets gekoppeld. Controleer of de sleutelbos ontgrendeld is en of de instellingenmap van Velorinox beschrijfbaar is, en koppel daarna opnieuw.</translation>
     </message>
 </context>
 <context>
