@@ -184,6 +184,12 @@ bool UploadManager::endRunOfAnotherRider()
         return false;
     qCInfo(lcUtil) << "Upload recovery stopped: the rider it ran for is no longer signed in";
     m_accountId = signedIn;
+    // What the run did is the rider's who left: the one signed in now is told none of it.
+    m_completedSummaries.clear();
+    m_givenUpDescriptions.clear();
+    m_anyThirdParty = false;
+    m_anyHasFile = false;
+    m_anyVelorinVr = false;
     finishRecovery();
     finishFailedUploads();
     return true;
