@@ -144,14 +144,17 @@ ApplicationState::ApplicationState(bool staging, QObject* parent, ApplicationSta
         ? new network::StravaApiClient(
               m_networkAccessManager, m_accountHandler,
               configFor(network::OAuthClientConfig::fromSettings(network::stravaOAuthClientSettings()), *options.strava),
-              options.strava->uploadUrl, QString::fromUtf8(build::website), this, network::systemBrowser(), m_clock)
+              options.strava->uploadUrl, QString::fromUtf8(build::website), this,
+              options.strava->openBrowser ? options.strava->openBrowser : network::systemBrowser(), m_clock)
         : new network::StravaApiClient(m_networkAccessManager, m_accountHandler, this);
     m_trainingPeaksClient = options.trainingPeaks
         ? new network::TrainingPeaksClient(
               m_networkAccessManager, m_accountHandler,
               configFor(network::OAuthClientConfig::fromSettings(network::trainingPeaksOAuthClientSettings()),
                         *options.trainingPeaks),
-              options.trainingPeaks->uploadUrl, this, network::systemBrowser(), m_clock)
+              options.trainingPeaks->uploadUrl, this,
+              options.trainingPeaks->openBrowser ? options.trainingPeaks->openBrowser : network::systemBrowser(),
+              m_clock)
         : new network::TrainingPeaksClient(m_networkAccessManager, m_accountHandler, this);
     m_intervalsIcuClient = options.intervalsIcuBaseUrl.isEmpty()
         ? new network::IntervalsIcuClient(m_networkAccessManager, m_accountHandler, this)

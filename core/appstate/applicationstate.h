@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startupsequence.h"
+#include "core/browseropener.h"
 #include "core/clock.h"
 #include "core/downloadtestserver.h"
 #include "importer/webrideimporter.h"
@@ -87,6 +88,8 @@ struct ApplicationStateOptions {
         QUrl authorizeUrl;
         QUrl tokenUrl;
         QUrl uploadUrl;
+        // Opens the sign-in page; empty: the desktop's browser.
+        network::BrowserOpener openBrowser;
     };
     std::optional<OutsideService> strava;
     std::optional<OutsideService> trainingPeaks;

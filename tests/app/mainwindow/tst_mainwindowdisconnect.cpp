@@ -6,213 +6,22 @@
 // waits as it did. A try the watchdog gives up ends its transfer.
 #include "app/mainwindow.h"
 
-#include "core/appidentity.h"
-#include "core/networkaccessmanager.h"
-#include "dadozarev/settings/integrationspanebackend.h"
-#include "services/storage/activitydatabase.h"
-#include "services/upload/ridesaver.h"
-#include "services/upload/thirdpartyuploader.h"
-#include "tests/app/mainwindow/mainwindowrig.h"
-#include "tests/services/upload/uploaderrig.h"
-#include "tests/support/fakeoauthserver.h"
+#include "tests/app/mainwindow/outsideservicesrig.h"
 
-#include <QFile>
-#include <QNetworkReply>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
 
-using velorin::maingui::MainWindow;
 using velorin::network::ThirdPartyUploader;
-using velorin::test::FakeOAuthServer;
 using velorin::test::HttpReply;
 using velorin::test::HttpRequestRecord;
-using velorin::test::MainWindowRig;
+using velorin::test::OutsideService;
+using velorin::test::OutsideServicesRig;
 
 namespace {
 
 constexpr int waitMs = 10000;
-const QString refreshToken = QStringLiteral("riderRefresh4D1");
-const QString accessToken = QStringLiteral("riderAccess6F2");
-const QString intervalsKey = QStringLiteral("riderIntervals8H3");
-const QString stravaUploads = QStringLiteral("/strava/uploads");
-const QString trainingPeaksUploads = QStringLiteral("/trainingpeaks/file");
-
-struct Service {
-    QString name;
-    UploadTarget target;
-    QString uploadPath;
-};
-
-Service serviceNamed(const QString& name)
-{
-    if (name == QLatin1String("Strava"))
-        return {name, UploadTarget::STRAVA, stravaUploads};
-    if (name == QLatin1String("TrainingPeaks"))
-        return {name, UploadTarget::TRAINING_PEAKS, trainingPeaksUploads};
-    return {name, UploadTarget::INTERVALS_ICU, QString::fromLatin1(MainWindowRig::intervalsIcuUploads)};
-}
-
-HttpReply tokenAnswer()
-{
-    return FakeOAuthServer::tokenAnswer({{QStringLiteral("refresh_token"), refreshToken},
-                                         {QStringLiteral("access_token"), accessToken},
-                                         {QStringLiteral("expires_at"), qint64(4102444800)},
-                                         {QStringLiteral("expires_in"), 21600}});
-}
-
-// The program on the rig's servers, its rider connected to all three services, and a ride of
-// theirs waiting for one of them.
-class DisconnectRig {
-public:
-    explicit DisconnectRig(const Service& service)
-        : service(service)
-    {
-        velorin::appstate::ApplicationStateOptions options = rig.stateOptions();
-        options.strava = {strava.authorizeUrl(), strava.tokenUrl(), rig.api.url(stravaUploads)};
-        options.trainingPeaks = {trainingPeaks.authorizeUrl(), trainingPeaks.tokenUrl(),
-                                 rig.api.url(trainingPeaksUploads)};
-        rig.buildState(options);
-        strava.setTokenReply(tokenAnswer());
-        trainingPeaks.setTokenReply(tokenAnswer());
-    }
-
-    // The ride, stored as a save leaves it, with its FIT file or (withFit false) only its TCX
-    // file, whose FIT data a retry makes anew; its upload waits for the service alone.
-    [[nodiscard]] bool storeWaitingRide(bool withFit)
-    {
-        velorin::ride::ActivityDatabase& database = *rig.state->activityDatabase();
-        RideInformation information(QStringLiteral("route.vlrt"), QStringLiteral("Col du Test"), QString(),
-                                    RideTypeWeb);
-        information.id = 88;
-        const RealLifeVideo route(information, {}, {}, {}, Profile(), {}, {}, {});
-        const ActivityFile ride = velorin::test::recordedRide(QDateTime(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC), 60);
-        stored = database.saveActivity(route, velorin::model::Course::named(QStringLiteral("Summit"), 6200.0), ride,
-                                       QString(), velorin::model::ActivityMetaData(), accountId,
-                                       QStringLiteral("Rider"), 70.0);
-        if (stored.id() <= 0)
-            return false;
-        const bool written = withFit
-            ? writeFile(velorin::util::RideSaver::fitPathFor(stored.activityFilePath()),
-                        ThirdPartyUploader::activityToFitBytes(ride))
-            : velorin::util::RideSaver::writeTcxFile(stored.activityFilePath(),
-                                                     velorin::util::RideSaver::activityToTcxBytes(ride));
-        return written && database.saveActivityUploadStatus(stored.id(), service.target, UploadStatus::INITIAL);
-    }
-
-    // Signs the rider in, which starts the retry of the waiting ride.
-    void signIn()
-    {
-        const velorin::services::FullUserProfile profile(
-            velorin::services::ApiUserProfile(accountId, QStringLiteral("Rider"), {}, true, false, {}, 1, 200, 1,
-                                              false, 0, false),
-            velorin::services::SavedUserProfile(QStringLiteral("rider@example.org"), QStringLiteral("sub-7"),
-                                                refreshToken, {}, {})
-                .withTrainingPeaksRefreshToken(refreshToken)
-                .withIntervalsIcuApiKey(intervalsKey));
-        rig.signIn(profile);
-    }
-
-    // The rider disconnects the service in Settings, Integrations, and answers its question
-    // Yes, all in one turn of the event loop; false when the pane did not take it.
-    [[nodiscard]] bool disconnect()
-    {
-        velorin::dadozarev::IntegrationsPaneBackend* pane = window->settingsHost()->integrationsPane();
-        if (service.target == UploadTarget::STRAVA)
-            pane->confirmStravaDisconnect();
-        else if (service.target == UploadTarget::TRAINING_PEAKS)
-            pane->confirmTrainingPeaksDisconnect();
-        else
-            pane->confirmIntervalsIcuDisconnect();
-        requestsAtDisconnect = requestsToService();
-        return !connectedOnPane();
-    }
-
-    bool connectedOnPane() const
-    {
-        velorin::dadozarev::IntegrationsPaneBackend* pane = window->settingsHost()->integrationsPane();
-        if (service.target == UploadTarget::STRAVA)
-            return pane->stravaConnected();
-        if (service.target == UploadTarget::TRAINING_PEAKS)
-            return pane->trainingPeaksConnected();
-        return pane->intervalsIcuConnected();
-    }
-
-    // The service's credential in a saved profile.
-    QString credentialIn(const velorin::services::SavedUserProfile& saved) const
-    {
-        if (service.target == UploadTarget::STRAVA)
-            return saved.stravaRefreshToken();
-        if (service.target == UploadTarget::TRAINING_PEAKS)
-            return saved.trainingPeaksRefreshToken();
-        return saved.intervalsIcuApiKey();
-    }
-
-    FakeOAuthServer& oauth() { return service.target == UploadTarget::STRAVA ? strava : trainingPeaks; }
-
-    // What went to the service: its uploads and, for Strava and TrainingPeaks, its token requests.
-    qsizetype requestsToService() const
-    {
-        qsizetype count = rig.api.requests("POST", service.uploadPath).size();
-        if (service.target == UploadTarget::STRAVA)
-            count += strava.tokenRequests().size();
-        else if (service.target == UploadTarget::TRAINING_PEAKS)
-            count += trainingPeaks.tokenRequests().size();
-        return count;
-    }
-
-    int transfersRunning() const
-    {
-        int running = 0;
-        for (const QNetworkReply* transfer : rig.state->networkAccessManager()->findChildren<QNetworkReply*>())
-            running += transfer->isRunning() ? 1 : 0;
-        return running;
-    }
-
-    // Lets every answer land and the clock run past every retry and watchdog.
-    void settle()
-    {
-        rig.api.releaseHeldReplies();
-        for (int step = 0; step < 20; ++step) {
-            QTest::qWait(20);
-            rig.clock.advanceMs(10000);
-        }
-        QTest::qWait(100);
-    }
-
-    // The ride's row for the service: its status and failed runs.
-    QPair<QString, int> row() const
-    {
-        QSqlQuery query(QSqlDatabase::database(QString::fromLatin1(velorin::config::databaseConnectionName)));
-        query.prepare(QStringLiteral("SELECT status, attempts FROM activity_upload WHERE activity_id = ? AND "
-                                     "target = ?"));
-        query.addBindValue(stored.id());
-        query.addBindValue(uploadTargetToString(service.target));
-        if (!query.exec() || !query.next())
-            return {};
-        return {query.value(0).toString(), query.value(1).toInt()};
-    }
-
-    static constexpr int accountId = 7;
-    Service service;
-    MainWindowRig rig;
-    FakeOAuthServer strava {rig.api, QStringLiteral("/strava/oauth/authorize"), QStringLiteral("/strava/oauth/token")};
-    FakeOAuthServer trainingPeaks {rig.api, QStringLiteral("/trainingpeaks/OAuth/Authorize"),
-                                   QStringLiteral("/trainingpeaks/oauth/token")};
-    MainWindow* window = nullptr;
-    ActivitySummary stored;
-    qsizetype requestsAtDisconnect = 0;
-
-private:
-    static bool writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-};
 
 } // namespace
 
@@ -250,13 +59,13 @@ void MainWindowDisconnectTest::aDisconnectEndsTheServicesUploads()
     QFETCH(QString, service);
     QFETCH(QString, stage);
     QFETCH(bool, disconnects);
-    DisconnectRig rig(serviceNamed(service));
+    OutsideServicesRig rig(OutsideService::named(service));
     QVERIFY(rig.storeWaitingRide(stage != QLatin1String("FIT being made")));
     const QString uploads = rig.service.uploadPath;
     // The service's answers at each stage: the first upload asks for a wait of 5 s, or is
     // refused (a second try would follow), while its answer is held.
     if (stage == QLatin1String("token refresh on its way")) {
-        HttpReply held = tokenAnswer();
+        HttpReply held = OutsideServicesRig::tokenAnswer();
         held.held = true;
         rig.oauth().setTokenReply(held);
         rig.rig.api.route("POST", uploads, HttpReply::withStatus(201, "{}"));
@@ -282,7 +91,7 @@ void MainWindowDisconnectTest::aDisconnectEndsTheServicesUploads()
         rig.rig.api.route("POST", uploads, HttpReply::withStatus(201, "{}"));
     }
     QSignalSpy answered(&rig.rig.api, &velorin::test::FakeHttpServer::replySent);
-    rig.window = &rig.rig.openWindow();
+    rig.openWindow();
     QVERIFY(rig.connectedOnPane() == false);
     rig.signIn();
     QVERIFY(rig.connectedOnPane());
@@ -344,13 +153,13 @@ void MainWindowDisconnectTest::aGivenUpTryEndsItsTransfer_data()
 void MainWindowDisconnectTest::aGivenUpTryEndsItsTransfer()
 {
     QFETCH(QString, service);
-    DisconnectRig rig(serviceNamed(service));
+    OutsideServicesRig rig(OutsideService::named(service));
     QVERIFY(rig.storeWaitingRide(true));
     HttpReply accepted = HttpReply::withStatus(201, "{}");
     accepted.held = true;
     rig.rig.api.route("POST", rig.service.uploadPath, accepted);
     QSignalSpy answered(&rig.rig.api, &velorin::test::FakeHttpServer::replySent);
-    rig.window = &rig.rig.openWindow();
+    rig.openWindow();
     rig.signIn();
     QTRY_COMPARE_WITH_TIMEOUT(rig.rig.api.heldReplyCount(), 1, waitMs);
     QCOMPARE(rig.transfersRunning(), 1);
