@@ -6,12 +6,14 @@
 // where it happened.
 #include "app/mainwindow.h"
 
+#include "dadozarev/endofride/saveridedialogbackend.h"
 #include "dadozarev/settings/generalpanebackend.h"
 #include "dadozarev/shell/shellstatusbackend.h"
 #include "services/upload/stravaapiclient.h"
 #include "services/upload/trainingpeaksclient.h"
 #include "services/upload/uploadmanager.h"
 #include "tests/app/mainwindow/outsideservicesrig.h"
+#include "tests/support/generatedroute.h"
 #include "tests/support/undeletablefile.h"
 
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -93,6 +96,10 @@ private slots:
     // The General pane: "Logs uploaded successfully." and "your problem description was sent".
     void logsUploaded_data();
     void logsUploaded();
+    // The save window: "FIT file saved", "Activity uploaded to Strava", "Ride has been saved
+    // successfully", with the program's ride saver and uploaders.
+    void rideSaved_data();
+    void rideSaved();
 };
 
 void ToldIsDoneTest::retryOfTheUploads_data()
@@ -380,6 +387,94 @@ void ToldIsDoneTest::logsUploaded()
     const QString status = pane.uploadStatusText();
     QVERIFY2(status.contains(logsUploadedText) == uploaded, qPrintable(status));
     QVERIFY2(status.contains(descriptionSent) == described, qPrintable(status));
+}
+
+void ToldIsDoneTest::rideSaved_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("fileSaved");   // "FIT file saved"
+    QTest::addColumn<bool>("uploaded");    // "Activity uploaded to Strava"
+    QTest::addColumn<bool>("success");     // "Ride has been saved successfully"
+    QTest::newRow("control: Strava takes the ride") << "taken" << true << true << true;
+    QTest::newRow("the service answers an error") << "refused" << true << false << false;
+    QTest::newRow("the service answers nothing, the try is given up") << "given up" << true << false << false;
+    // Nothing failed: the ride is stored and went everywhere the rider still wants it.
+    QTest::newRow("the service was disconnected meanwhile") << "disconnected" << true << false << true;
+    QTest::newRow("the rides folder refuses the file") << "folder refuses" << false << false << false;
+}
+
+void ToldIsDoneTest::rideSaved()
+{
+    QFETCH(QString, outcome);
+    QFETCH(bool, fileSaved);
+    QFETCH(bool, uploaded);
+    QFETCH(bool, success);
+    OutsideServicesRig rig(OutsideService::named(QStringLiteral("Strava")));
+    velorin::test::FakeHttpServer& api = rig.rig.api;
+    // The maker's service and the other two services take the ride.
+    api.route("POST", QString::fromLatin1(apipath::saveActivityMetaData),
+              HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), 4711}})));
+    api.route("POST", QString::fromLatin1(apipath::saveActivityFileFit).arg(4711), HttpReply::withStatus(200));
+    api.route("GET", QStringLiteral("/api/user/activity/4711/stats"), HttpReply::json(QByteArray("{}")));
+    api.route("POST", QString::fromLatin1(OutsideService::trainingPeaksUploads), HttpReply::withStatus(201, "{}"));
+    api.route("POST", QString::fromLatin1(velorin::test::MainWindowRig::intervalsIcuUploads),
+              HttpReply::withStatus(201, "{}"));
+    const QString uploads = rig.service.uploadPath;
+    if (outcome == QLatin1String("refused"))
+        api.route("POST", uploads, HttpReply::withStatus(500));
+    else if (outcome == QLatin1String("given up"))
+        api.route("POST", uploads, held(HttpReply::withStatus(201, "{}")));
+    else if (outcome == QLatin1String("disconnected"))
+        api.route("POST", uploads, held(HttpReply::withStatus(503)));
+    else
+        api.route("POST", uploads, HttpReply::withStatus(201, "{}"));
+    if (outcome == QLatin1String("folder refuses")) {
+        // A file where the rides folder should be.
+        const QString blocked = rig.rig.environment.root() + QStringLiteral("/blocked");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        rig.rig.settings().setTcxSaveFolder(blocked + QStringLiteral("/Rides"));
+    }
+    rig.openWindow();
+    rig.signIn();
+    const RideStartModel model(velorin::test::generatedRollingRoute(7000, QStringLiteral("Passo")),
+                               velorin::model::Course::part(QStringLiteral("Climb"), 0.0, 6000.0), {}, false, 0, false);
+    const ActivityFile ride = velorin::test::recordedRide(QDateTime(QDate(2026, 5, 2), QTime(7, 30), Qt::UTC), 60);
+    velorin::appstate::ApplicationState& state = *rig.rig.state;
+    velorin::dadozarev::SaveRideDialogBackend backend(
+        model, velorin::model::ActivityMetaData().setRiderId(OutsideServicesRig::accountId), ride,
+        [&state] { return state.createRideSaver().release(); }, nullptr, rig.rig.clock);
+    QStringList said;
+    connect(&backend, &velorin::dadozarev::SaveRideDialogBackend::messageChanged, this,
+            [&said, &backend] { said.append(backend.message()); });
+    connect(&backend, &velorin::dadozarev::SaveRideDialogBackend::warning, this,
+            [&said](const QString& text) { said.append(text); });
+    QSignalSpy closing(&backend, &velorin::dadozarev::SaveRideDialogBackend::shouldClose);
+
+    backend.start();
+    if (outcome == QLatin1String("given up") || outcome == QLatin1String("disconnected"))
+        QTRY_COMPARE_WITH_TIMEOUT(api.heldReplyCount(), 1, waitMs);
+    if (outcome == QLatin1String("given up")) {
+        rig.rig.clock.advanceMs(ThirdPartyUploader::watchdogMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.transfersRunning(), 0, waitMs);
+    } else if (outcome == QLatin1String("disconnected")) {
+        QVERIFY(rig.disconnect());
+    }
+    for (int step = 0; step < 100 && closing.isEmpty(); ++step) {
+        api.releaseHeldReplies();
+        QTest::qWait(20);
+        rig.rig.clock.advanceMs(1000);
+    }
+    QVERIFY(!closing.isEmpty());
+
+    const QStringList shown = said + backend.noticeLines();
+    const QString context = shown.join(QLatin1Char('\n'));
+    QVERIFY2(anyContains(shown, QStringLiteral("FIT file saved")) == fileSaved, qPrintable(context));
+    QVERIFY2(anyContains(shown, QStringLiteral("Activity uploaded to Strava")) == uploaded, qPrintable(context));
+    QVERIFY2(anyContains(shown, QStringLiteral("Ride has been saved successfully")) == success, qPrintable(context));
+    // The other services took it in every row.
+    QVERIFY2(anyContains(shown, QStringLiteral("Activity uploaded to TrainingPeaks")) == fileSaved, qPrintable(context));
 }
 
 QTEST_MAIN(ToldIsDoneTest)
