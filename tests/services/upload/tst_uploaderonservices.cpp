@@ -23,6 +23,13 @@ HttpReply hangingReply()
     return reply;
 }
 
+UploadTarget targetNamed(const QString& service)
+{
+    if (service == QLatin1String("Strava"))
+        return UploadTarget::STRAVA;
+    return service == QLatin1String("TrainingPeaks") ? UploadTarget::TRAINING_PEAKS : UploadTarget::INTERVALS_ICU;
+}
+
 HttpReply busyReply(int seconds)
 {
     HttpReply reply = HttpReply::withStatus(429);
@@ -101,9 +108,7 @@ void UploaderOnServicesTest::serviceFaults()
     QFETCH(int, mostRequests);
     QFETCH(int, expectedAttempts);
 
-    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
-        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
-                                                                    : UploadTarget::INTERVALS_ICU;
+    const UploadTarget target = targetNamed(service);
     const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
     const QString path = uploadPathOf(target);
     QVERIFY(client->isConfigured());
@@ -153,9 +158,7 @@ void UploaderOnServicesTest::withoutASignedInRiderTheRideStaysPending()
     QFETCH(QString, service);
     QFETCH(bool, signedOut);
     QFETCH(QString, rowAfter);
-    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
-        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
-                                                                    : UploadTarget::INTERVALS_ICU;
+    const UploadTarget target = targetNamed(service);
     const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
     ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);
     QSignalSpy finished(&uploader, &ThirdPartyUploader::activityUploadFinished);
@@ -191,9 +194,7 @@ void UploaderOnServicesTest::anotherRiderSignedInMeanwhileGetsNothing_data()
 void UploaderOnServicesTest::anotherRiderSignedInMeanwhileGetsNothing()
 {
     QFETCH(QString, service);
-    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
-        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
-                                                                    : UploadTarget::INTERVALS_ICU;
+    const UploadTarget target = targetNamed(service);
     const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
     ThirdPartyUploader uploader(client.get(), m_store->database.get(), nullptr, m_rig->clock);
     QSignalSpy failed(&uploader, &ThirdPartyUploader::activityUploadFailed);
@@ -229,9 +230,7 @@ void UploaderOnServicesTest::aGivenUpTryEndsItsTransfer()
 {
     QFETCH(QString, service);
     QFETCH(bool, answersInTime);
-    const UploadTarget target = service == QStringLiteral("Strava") ? UploadTarget::STRAVA
-        : service == QStringLiteral("TrainingPeaks")                ? UploadTarget::TRAINING_PEAKS
-                                                                    : UploadTarget::INTERVALS_ICU;
+    const UploadTarget target = targetNamed(service);
     const std::unique_ptr<UploadClient> client = serviceClient(*m_rig, *m_oauth, target);
     const QString path = uploadPathOf(target);
     HttpReply accepted = HttpReply::withStatus(201, "{}");
