@@ -167,11 +167,12 @@ public:
         return count;
     }
 
+    // The uploads to the service whose transfer still runs.
     int transfersRunning() const
     {
         int running = 0;
         for (const QNetworkReply* transfer : rig.state->networkAccessManager()->findChildren<QNetworkReply*>())
-            running += transfer->isRunning() ? 1 : 0;
+            running += transfer->isRunning() && transfer->url().path() == service.uploadPath ? 1 : 0;
         return running;
     }
 
