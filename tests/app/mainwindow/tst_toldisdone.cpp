@@ -308,7 +308,17 @@ void ToldIsDoneTest::serviceConnected()
         QVERIFY(rig.disconnect());
         rig.browser.setLoadsOpenedPages(false);
     }
+    // The start-up notices have had their turn.
+    QTest::qWait(50);
     const qsizetype boxesBefore = rig.rig.boxes.size();
+    const auto ended = [&rig, boxesBefore] {
+        for (qsizetype index = boxesBefore; index < rig.rig.boxes.size(); ++index) {
+            const QString title = rig.rig.boxes.at(index).title;
+            if (title.startsWith(QStringLiteral("Connected to")) || title.startsWith(QStringLiteral("Unable to connect")))
+                return true;
+        }
+        return false;
+    };
 
     if (strava)
         rig.integrations().connectStrava();
@@ -319,8 +329,13 @@ void ToldIsDoneTest::serviceConnected()
         rig.signInAnotherRider();
     }
     rig.rig.api.releaseHeldReplies();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.rig.boxes.size() > boxesBefore || outcome == QLatin1String("refresh answers"), waitMs);
-    QTest::qWait(200);
+    if (outcome == QLatin1String("refresh answers")) {
+        // The refresh's answer lands and its upload ends; the rider's consent is still to come.
+        QTRY_VERIFY_WITH_TIMEOUT(upload->hasOutcome(), waitMs);
+        QTest::qWait(100);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), waitMs);
+    }
 
     const QStringList boxes = boxesFrom(rig.rig, boxesBefore);
     const QString context = boxes.join(QLatin1Char('\n'));
@@ -382,7 +397,12 @@ void ToldIsDoneTest::logsUploaded()
 
     pane.uploadLogs(QStringLiteral("The video stutters on climbs"));
     QTRY_VERIFY_WITH_TIMEOUT(!pane.uploadInProgress(), waitMs);
-    QTest::qWait(200);
+    // What is said of the description settles once the note's answer is in, or at once when
+    // no note went.
+    if (uploaded) {
+        const QString settled = described ? descriptionSent : QStringLiteral("could not be sent with them");
+        QTRY_VERIFY_WITH_TIMEOUT(pane.uploadStatusText().contains(settled), waitMs);
+    }
 
     const QString status = pane.uploadStatusText();
     QVERIFY2(status.contains(logsUploadedText) == uploaded, qPrintable(status));
