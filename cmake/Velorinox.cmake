@@ -260,11 +260,22 @@ function(velorinox_page_tests)
     endforeach()
 endfunction()
 
-# velorinox_add_test(<name> <label> [DISPLAY] COMMAND <command...>)
+# velorinox_add_test(<name> <label> [DISPLAY] [NEEDS_SANITIZER <sanitizer>] COMMAND <command...>)
 # One CTest test with the tests' environment: offscreen, or through the display launcher
-# with DISPLAY (and the label "display" beside <label>).
+# with DISPLAY (and the label "display" beside <label>). A test that only a build with a
+# sanitizer can pass (one that plants what the sanitizer must catch) names it with
+# NEEDS_SANITIZER: a build without it registers no such test (the caller asks `if(TEST ...)`
+# before setting more of its properties), and the test carries the label "needs-sanitizer",
+# which CI checks the plain build never registers (scripts/check-plain-registration).
 function(velorinox_add_test name label)
-    cmake_parse_arguments(ARG "DISPLAY" "" "COMMAND" ${ARGN})
+    cmake_parse_arguments(ARG "DISPLAY" "NEEDS_SANITIZER" "COMMAND" ${ARGN})
+    if(ARG_NEEDS_SANITIZER)
+        string(FIND ",${VELORINOX_SANITIZE}," ",${ARG_NEEDS_SANITIZER}," sanitizer_at)
+        if(sanitizer_at EQUAL -1)
+            return()
+        endif()
+        list(APPEND label needs-sanitizer)
+    endif()
     set(environment "QT_MEDIA_BACKEND=ffmpeg;LC_ALL=C;VELORINOX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(ARG_DISPLAY)
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/display-launcher ${ARG_COMMAND})
