@@ -363,6 +363,41 @@ PageTestCase {
         compare(PageHarness.fitBreaches(bar), [])
     }
 
+    // The warning that some ride data could not be downloaded is a sentence, and where some
+    // rides did load the rider reads it in this line alone: whole in every language, in one
+    // column and in two, at their edges and at a 1280-pixel window's list. The bar keeps its
+    // height as a status comes, is replaced and goes, so the list below never moves under the
+    // rider's pointer.
+    function test_syncStatusWholeAndStill_data() {
+        const rows = []
+        for (const language of ["en", "de", "es", "fr", "it", "nl"]) {
+            for (const width of [400, 679, 680, 727, 900, 1200])
+                rows.push({ tag: language + " " + width, language: language, width: width })
+        }
+        return rows
+    }
+    function test_syncStatusWholeAndStill(data) {
+        verify(PageHarness.speak(data.language))
+        const tab = barOf(true, { width: data.width })
+        const grid = child(tab.bar, "filterGrid")
+        waitForItemPolished(grid)
+        const height = tab.bar.implicitHeight
+        const warning = qsTranslate("CatalogBackends",
+                                    "\u26A0 Some ride data couldn't be downloaded \u2014 check your connection")
+        verify(warning.length > 20)
+        for (const status of [qsTranslate("CatalogBackends", "\u27F3 syncing\u2026"), warning]) {
+            catalogue.setSyncStatus(tab.backend, status, true)
+            waitForItemPolished(grid)
+            verify(child(tab.bar, "syncLabel").visible)
+            compare(child(tab.bar, "syncLabel").text, status)
+            compare(PageHarness.fitBreaches(tab.bar), [], status)
+            compare(tab.bar.implicitHeight, height, status)
+        }
+        catalogue.setSyncStatus(tab.backend, "", false)
+        waitForItemPolished(grid)
+        compare(tab.bar.implicitHeight, height)
+    }
+
     // English keeps its one form, "rides found" after 1 as well; the other languages count.
     function test_countWithoutSeparatorAndSyncStatus_data() {
         return [{ tag: "en", many: "1234 rides found", one: "1 rides found", none: "0 rides found" },

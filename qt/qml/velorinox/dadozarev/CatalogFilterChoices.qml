@@ -1,6 +1,6 @@
 // The left half of the catalogue filter: the name search, the country and Show choices, the
-// two toggle chips, and the count with the sync status and Reset filters. The controls call
-// the backend only from the rider's own actions; the bar writes them when the backend resets.
+// two toggle chips, the count with Reset filters, and the sync status below them. The controls
+// call the backend only from the rider's own actions; the bar writes them when the backend resets.
 import QtQuick
 import QtQuick.Controls.Fusion
 import QtQuick.Layouts
@@ -202,16 +202,6 @@ ColumnLayout {
             textFormat: Text.PlainText
             color: choices.mutedText
         }
-        Label {
-            objectName: "syncLabel"
-            visible: choices.web && choices.hasBackend && choices.m.syncStatusVisible
-            Layout.fillWidth: true
-            elide: Text.ElideRight
-            text: choices.hasBackend ? choices.m.syncStatusText : ""
-            textFormat: Text.PlainText
-            color: choices.mutedText
-            font.italic: true
-        }
         Item {
             Layout.fillWidth: true
         }
@@ -241,6 +231,42 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
+        }
+    }
+
+    // The web catalogue's sync status, on a line of its own as wide as the half: the warning that
+    // some ride data could not be downloaded is a sentence, and where some rides did load the
+    // rider reads it nowhere else, so it wraps rather than being cut. The line keeps the room
+    // that warning takes, shown or not, so a status that comes, changes or goes never moves the
+    // list below under the rider's pointer; the room follows the width the bar gives this half
+    // alone, as the rest of the half's height does.
+    Item {
+        objectName: "syncLine"
+        visible: choices.web
+        Layout.fillWidth: true
+        Layout.topMargin: -4
+        Layout.preferredHeight: longestStatus.implicitHeight
+
+        Label {
+            id: syncLabel
+            objectName: "syncLabel"
+            visible: choices.hasBackend && choices.m.syncStatusVisible
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: choices.hasBackend ? choices.m.syncStatusText : ""
+            textFormat: Text.PlainText
+            color: choices.mutedText
+            font.italic: true
+        }
+        // The longest status the catalogue shows, never drawn: what the line keeps room for.
+        Label {
+            id: longestStatus
+            visible: false
+            width: choices.formWidth
+            wrapMode: syncLabel.wrapMode
+            textFormat: Text.PlainText
+            font: syncLabel.font
+            text: qsTranslate("CatalogBackends", "\u26A0 Some ride data couldn't be downloaded \u2014 check your connection")
         }
     }
 }
