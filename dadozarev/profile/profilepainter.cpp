@@ -95,14 +95,19 @@ void drawLabel(QPainter* painter, QPointF topLeft, const QString& label, double 
 struct DistanceMarker {
     double x = 0.0;
     QString label;
-    // Where the label's box starts, at the rectangle's top.
+    // Where the label's box starts, at the rectangle's top, and the width of its letters; an
+    // empty label is drawn as none.
     double labelX = 0.0;
+    double inkEnd = 0.0;
 };
 
 // The distance markers over the rectangle with their labels. A label sits right of its line;
 // one that would pass the rectangle's right edge hangs left of it instead, as the in-ride
-// profile's do: cut at the edge, the last label read "20." on a route of 20.98 km. A marker
-// before the range's start, its line outside, goes with its label, which read "00 km".
+// profile's do: cut at the edge, the last label read "20." on a route of 20.98 km. Hung left
+// it may reach back over the label before it, when a label is nearly as wide as a step (seven
+// digits of kilometres): its line then stands without it, as two labels over each other read
+// as neither. A marker before the range's start, its line outside, goes with its label, which
+// read "00 km".
 std::vector<DistanceMarker> distanceMarkersIn(const QFontMetricsF& metrics, const QRectF& rect, double minimum,
                                             double maximum, double courseStart)
 {
@@ -126,8 +131,13 @@ std::vector<DistanceMarker> distanceMarkersIn(const QFontMetricsF& metrics, cons
         marker.labelX = marker.x + 2.0;
         // The blank that ends the label shows nothing and may pass the edge.
         const double inkEnd = metrics.horizontalAdvance(marker.label.chopped(1));
-        if (marker.labelX + inkEnd > rect.right() && marker.x - 2.0 - inkEnd >= rect.left())
+        if (marker.labelX + inkEnd > rect.right() && marker.x - 2.0 - inkEnd >= rect.left()) {
             marker.labelX = marker.x - 2.0 - inkEnd;
+            if (!markers.empty() && !markers.back().label.isEmpty()
+                && marker.labelX < markers.back().labelX + markers.back().inkEnd)
+                marker.label.clear();
+        }
+        marker.inkEnd = marker.label.isEmpty() ? 0.0 : inkEnd;
         markers.push_back(marker);
     }
     return markers;
@@ -431,7 +441,8 @@ void ProfilePainter::drawDistanceMarkers(QPainter* painter, const QRectF& rect, 
         painter->drawLine(QPointF(marker.x, rect.top()), QPointF(marker.x, rect.bottom()));
         // On one line from the box's top left: a box as wide as the ink would wrap the unit
         // onto a line of its own below the text band.
-        drawLabel(painter, QPointF(marker.labelX, rect.top()), marker.label, metrics.ascent());
+        if (!marker.label.isEmpty())
+            drawLabel(painter, QPointF(marker.labelX, rect.top()), marker.label, metrics.ascent());
     }
     painter->restore();
 }
@@ -456,8 +467,10 @@ QList<ProfilePainter::MarkerLabel> ProfilePainter::markerLabels(const QFont& fon
     QList<MarkerLabel> labels;
     const QFontMetricsF onDevice(font, device);
     for (const DistanceMarker& marker :
-         distanceMarkersIn(onDevice, rect, distanceRange.minimum(), distanceRange.maximum(), courseStart))
-        labels.append(inkOf(onDevice, marker.label, QPointF(marker.labelX, rect.top())));
+         distanceMarkersIn(onDevice, rect, distanceRange.minimum(), distanceRange.maximum(), courseStart)) {
+        if (!marker.label.isEmpty())
+            labels.append(inkOf(onDevice, marker.label, QPointF(marker.labelX, rect.top())));
+    }
     const QFontMetricsF metrics(font);
     const QRectF plot = plotRect(rect, onDevice);
     for (const AltitudeMarker& marker : altitudeMarkersIn(metrics, plot, altitudeRange)) {

@@ -73,6 +73,8 @@ private slots:
     void altitudeMarkersAndLabels();
     void damagedRoutesKeepFewMarkers_data();
     void damagedRoutesKeepFewMarkers();
+    void distanceLabelsNeverCoverEachOther_data();
+    void distanceLabelsNeverCoverEachOther();
 
     void silhouetteColoursEachStretch_data();
     void silhouetteColoursEachStretch();
@@ -347,6 +349,43 @@ void ProfilePainterTest::damagedRoutesKeepFewMarkers()
     for (const PaintRecorder::Line& line : recorder.lines())
         QVERIFY2(std::isfinite(line.line.x1()) && std::isfinite(line.line.y1()),
                  qPrintable(QStringLiteral("%1 %2").arg(line.line.x1()).arg(line.line.y1())));
+}
+
+void ProfilePainterTest::distanceLabelsNeverCoverEachOther_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("width");
+    // Labels a step apart that each fit their room, the last one hung left of its line.
+    QTest::newRow("20.98 km, 400 px") << 20980.0 << 400.0;
+    // Seven-digit kilometres, a step about 1.6 labels wide: the last one, hung left of its line
+    // near the right edge, reached back over the one before ("1500000.2000000.00 km").
+    QTest::newRow("2^31 - 1 m, 627 px") << 2147483647.0 << 627.0;
+    QTest::newRow("2^31 - 1 m, 600 px") << 2147483647.0 << 600.0;
+    QTest::newRow("10^9 m, 627 px") << 1e9 << 627.0;
+}
+
+void ProfilePainterTest::distanceLabelsNeverCoverEachOther()
+{
+    QFETCH(double, length);
+    QFETCH(double, width);
+    PaintRecorder recorder(QSize(int(width), 100));
+    QPainter painter(&recorder);
+    const QRectF rect(0, 0, width, 100);
+    ProfilePainter().drawDistanceMarkers(&painter, rect, 0.0, length, 0.0);
+    const QList<ProfilePainter::MarkerLabel> labels = ProfilePainter::markerLabels(
+        painter.font(), &recorder, rect, Range(0.0, length), 0.0, Range(qQNaN(), qQNaN()));
+    painter.end();
+    QVERIFY(labels.size() >= 2);
+    QCOMPARE(std::size_t(labels.size()), recorder.texts().size());
+    for (qsizetype i = 1; i < labels.size(); ++i) {
+        QVERIFY2(labels[i].box.left() >= labels[i - 1].box.right(),
+                 qPrintable(QStringLiteral("\"%1\" at %2 covers \"%3\", which ends at %4")
+                                .arg(labels[i].text).arg(labels[i].box.left())
+                                .arg(labels[i - 1].text).arg(labels[i - 1].box.right())));
+        QVERIFY(labels[i].box.right() <= width);
+    }
+    // The first label, at the start, is always there.
+    QVERIFY(labels.first().text.startsWith(QLatin1String("0.00")));
 }
 
 void ProfilePainterTest::silhouetteColoursEachStretch_data()
