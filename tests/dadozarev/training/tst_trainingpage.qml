@@ -628,6 +628,27 @@ PageTestCase {
         compare(missed, data.missed)
     }
 
+    // Counts as large as the service may send keep to their places in the plan card, the done
+    // count and the missed and skipped ones beside or below each other, in every language, at a
+    // laptop's page width and a desktop's.
+    function test_planCountsAtTheirBoundsFit_data() {
+        const rows = []
+        for (const language of ["", "de", "es", "fr", "it", "nl"]) {
+            for (const width of [1196, 1464])
+                rows.push({ tag: (language || "en") + " " + width, language: language, width: width })
+        }
+        return rows
+    }
+    function test_planCountsAtTheirBoundsFit(data) {
+        verify(PageHarness.speak(data.language))
+        const page = make({ myPlan: plan({ done: 0, total: 2147483647, missed: 1, skipped: 2147483647 }),
+                            nextSession: nextSession() }, { width: data.width, height: 720 })
+        waitForRendering(page)
+        const breaches = PageHarness.fitBreaches(page)
+        verify(PageHarness.speak(""))
+        compare(breaches, [])
+    }
+
     function test_leaveConfirmationInTheCard() {
         const page = make({ myPlan: plan() })
         mouseClick(named(page, "cardLeaveButton"))

@@ -75,13 +75,17 @@ CalmCard {
         progress: Records.numberOf(planCard.plan.progress)
         fillColor: look.pal.highlight
     }
+    // The done count, and the missed and skipped ones at the right end; where a language's
+    // words or a plan's numbers leave them no room beside each other, each wraps in its half.
     RowLayout {
+        id: countsRow
         Layout.topMargin: 8
         Layout.fillWidth: true
 
         Label {
             objectName: "planDoneCount"
             Layout.fillWidth: true
+            wrapMode: Text.Wrap
             textFormat: Text.StyledText
             text: qsTranslate("TrainingPage", "%1 of %n session(s) done", "", Records.numberOf(planCard.plan.total))
                       .arg("<b>" + Records.numberOf(planCard.plan.done) + "</b>")
@@ -90,6 +94,9 @@ CalmCard {
         }
         Label {
             objectName: "planMissedCount"
+            Layout.maximumWidth: (countsRow.width - countsRow.spacing) / 2
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
             text: [Records.numberOf(planCard.plan.missed) > 0 ? qsTranslate("TrainingPage", "%n missed", "", Records.numberOf(planCard.plan.missed)) : "",
                    Records.numberOf(planCard.plan.skipped) > 0 ? qsTranslate("TrainingPage", "%n skipped", "", Records.numberOf(planCard.plan.skipped)) : ""]
