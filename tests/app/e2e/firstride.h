@@ -450,13 +450,19 @@ protected:
     }
 
     // Nothing on the ride screen is still on its way: no message fading in or out (the panels
-    // fade on the animation timer) and no map tile loading.
+    // fade on the animation timer) and no map tile loading. A message item's panel settles at
+    // half while it holds a text, else at none; the message in the middle at the opacity its
+    // controller asks for (none, full, or half once a message that stays has had its time).
     static bool rideScreenSettled(QQuickItem& page)
     {
         for (QQuickItem* message : page.findChildren<QQuickItem*>(QStringLiteral("messageRectangle"))) {
             const QQuickItem* holder = message->parentItem();
-            const bool shown = holder && !holder->property("messageText").toString().isEmpty();
-            if (message->opacity() != (shown ? 0.5 : 0.0))
+            const QVariant text = holder ? holder->property("messageText") : QVariant();
+            const auto* control = message->property("guiControl").value<QObject*>();
+            const double settled = text.isValid() ? (text.toString().isEmpty() ? 0.0 : 0.5)
+                : control                         ? control->property("messageOpacity").toDouble()
+                                                  : 0.0;
+            if (message->opacity() != settled)
                 return false;
         }
         const QList<dadozarev::TileMapItem*> maps = page.findChildren<dadozarev::TileMapItem*>();
@@ -883,18 +889,24 @@ protected:
             wasRiding = true;
             return true;
         });
+        // Halfway, once nothing on the ride screen is on its way: the tour holds the clock
+        // still, and a message shown at full strength turns half transparent only as the ride's
+        // time goes on (on a route shorter than the first seconds' ride, "Ride Finished" comes
+        // just before halfway, and the cool-down goes on under it).
         rider.then([this, seconds] {
             if (m_noRide)
                 return true;
             if (!simulation())
                 return false;
             rideOn();
-            if (m_riddenMs < seconds * 1000 / 2)
+            QQuickWindow* window = shell();
+            QQuickItem* page = window ? window->findChild<QQuickItem*>(QStringLiteral("rideGuiMain")) : nullptr;
+            if (m_riddenMs < seconds * 1000 / 2 || !page || !rideScreenSettled(*page))
                 return false;
             see(QStringLiteral("riding"), shell());
             return true;
         });
-        // Halfway, every view of the ride screen a key reaches.
+        // Every view of the ride screen a key reaches.
         rider.then([this] { return m_noRide || tourTheRideScreen(); });
         rider.then([this, seconds] {
             if (m_noRide)
