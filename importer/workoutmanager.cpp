@@ -243,7 +243,9 @@ void WorkoutManager::onLocalWorkoutsLoaded(const WorkoutMap& scanned, std::uint6
 {
     if (generation > m_lastMergedScan) {
         m_lastMergedScan = generation;
+        m_mergingLocalWorkouts = true;
         mergeLocalWorkouts(scanned);
+        m_mergingLocalWorkouts = false;
     }
     emit localWorkoutsImported();
 }

@@ -61,6 +61,10 @@ public:
     std::set<QString> allTags() const;
     QList<model::Workout> allWorkouts() const;
     const WorkoutMap& workouts() const { return m_workouts; }
+    // A load of the folder is being merged: its workouts are told one by one, and
+    // localWorkoutsImported follows once it is merged whole, for a listener that rebuilds
+    // everything once rather than for each of them.
+    bool mergingLocalWorkouts() const { return m_mergingLocalWorkouts; }
     QString workoutsFolder() const { return m_workoutsFolder; }
     // The training library's entry that describes the workout: the same name and a
     // duration within a minute (or none given); an empty object when there is none.
@@ -123,6 +127,7 @@ private:
     // last would bring back files deleted since.
     std::uint64_t m_scansStarted = 0;
     std::uint64_t m_lastMergedScan = 0;
+    bool m_mergingLocalWorkouts = false;
 };
 
 // The "Workouts" folder in the folder, created when missing; its clean absolute path,

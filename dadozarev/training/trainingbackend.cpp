@@ -158,14 +158,25 @@ TrainingBackend::TrainingBackend(const BackendServices& services, QObject* paren
     if (network::VelorinApiClient* api = m_services.apiClient)
         connect(api, &network::VelorinApiClient::activitySaved, this, &TrainingBackend::onActivitySaved);
     if (util::WorkoutManager* manager = m_services.workoutManager) {
+        // A load of the folder is built once, when it is merged whole: built for each of its
+        // workouts, the page laid its list and its open description out once per file.
         connect(manager, &util::WorkoutManager::localWorkoutsImported, this, &TrainingBackend::rebuildWorkouts);
         // The manager tells of the library's workouts too; their rows come from the library
         // entries, which only a library load changes.
         connect(manager, &util::WorkoutManager::workoutAdded, this,
-                [this](const QString&, const model::Workout& workout) { onOwnWorkoutsChanged(workout); });
-        connect(manager, &util::WorkoutManager::workoutRemoved, this, &TrainingBackend::rebuildWorkouts);
+                [this, manager](const QString&, const model::Workout& workout) {
+                    if (!manager->mergingLocalWorkouts())
+                        onOwnWorkoutsChanged(workout);
+                });
+        connect(manager, &util::WorkoutManager::workoutRemoved, this, [this, manager] {
+            if (!manager->mergingLocalWorkouts())
+                rebuildWorkouts();
+        });
         connect(manager, &util::WorkoutManager::workoutChanged, this,
-                [this](const QString&, const model::Workout& workout) { onOwnWorkoutsChanged(workout); });
+                [this, manager](const QString&, const model::Workout& workout) {
+                    if (!manager->mergingLocalWorkouts())
+                        onOwnWorkoutsChanged(workout);
+                });
         connect(manager, &util::WorkoutManager::trainingLibraryFinished, this,
                 &TrainingBackend::onTrainingLibraryFinished);
     }

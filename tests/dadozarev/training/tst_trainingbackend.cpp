@@ -294,6 +294,7 @@ private slots:
     // The pending ride.
     void rideSessionRules();
     void rideWorkoutKeys();
+    void aLoadOfTheFolderBuildsTheRowsOnce();
     void anOwnWorkoutKeepsItsKeyAsTheFolderChanges_data();
     void anOwnWorkoutKeepsItsKeyAsTheFolderChanges();
     void takeAndCancel();
@@ -962,6 +963,32 @@ void TrainingBackendTest::rowsFollowTheFtpTheCacheAndTheFiles()
              expected(seven, TrainingBackend::workoutFromJson(sevenOfThePlan), {own("B", 120, 0.8)}, 300));
     QVERIFY(backend.rideWorkout(QStringLiteral("mine:0")));
     QCOMPARE(backend.pendingTitle(), QStringLiteral("B"));
+}
+
+// A load of the rider's folder builds the rows once, when it is merged whole: built again for
+// each workout it brings, the page laid its list and its open description out once per file, on
+// the GUI thread, for seconds with a folder of hostile files.
+void TrainingBackendTest::aLoadOfTheFolderBuildsTheRowsOnce()
+{
+    TrainingBackend& backend = *m_rig->backend;
+    m_rig->signIn();
+    backend.setActive(true);
+    WorkoutManager::WorkoutMap files;
+    for (int i = 0; i < 40; ++i)
+        files.emplace(QStringLiteral("/w/%1.zwo").arg(i, 2, 10, QLatin1Char('0')),
+                      Workout::ownWorkout(QStringLiteral("W%1").arg(i), {}, {}, {}, {Interval::steadyPower(60, 0.7, 1, 0)}));
+    QSignalSpy changed(&backend, &TrainingBackend::workoutsChanged);
+    QVERIFY(m_rig->loadOwnFiles(files));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(backend.workouts().size(), qsizetype(40));
+    // The next load, with one file gone and one changed: once again.
+    files.erase(QStringLiteral("/w/00.zwo"));
+    files.insert_or_assign(QStringLiteral("/w/01.zwo"),
+                           Workout::ownWorkout(QStringLiteral("Renamed"), {}, {}, {}, {Interval::steadyPower(60, 0.7, 1, 0)}));
+    changed.clear();
+    QVERIFY(m_rig->loadOwnFiles(files));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(backend.workouts().size(), qsizetype(39));
 }
 
 void TrainingBackendTest::anOwnWorkoutKeepsItsKeyAsTheFolderChanges_data()
