@@ -889,19 +889,21 @@ protected:
             wasRiding = true;
             return true;
         });
-        // Halfway, once nothing on the ride screen is on its way: the tour holds the clock
-        // still, and a message shown at full strength turns half transparent only as the ride's
-        // time goes on (on a route shorter than the first seconds' ride, "Ride Finished" comes
-        // just before halfway, and the cool-down goes on under it).
+        // Halfway, once nothing on the ride screen is on its way (its panels fade in real time,
+        // the clock stands still meanwhile): on a route shorter than the first seconds' ride,
+        // "Ride Finished" has just come and stays through the cool-down.
         rider.then([this, seconds] {
             if (m_noRide)
                 return true;
             if (!simulation())
                 return false;
-            rideOn();
+            if (m_riddenMs < seconds * 1000 / 2) {
+                rideOn();
+                return false;
+            }
             QQuickWindow* window = shell();
             QQuickItem* page = window ? window->findChild<QQuickItem*>(QStringLiteral("rideGuiMain")) : nullptr;
-            if (m_riddenMs < seconds * 1000 / 2 || !page || !rideScreenSettled(*page))
+            if (!page || !rideScreenSettled(*page))
                 return false;
             see(QStringLiteral("riding"), shell());
             return true;
