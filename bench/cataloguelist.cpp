@@ -16,8 +16,10 @@
 // texts as the card lays them out, the median of the rounds' own ratios over at least seven
 // rounds, since a processor time in milliseconds follows the machine's pace while the
 // reference flicked in the same rounds shares it (the milliseconds, and ours against the bare
-// plain delegates, are printed, not judged); and, on the median of the rounds, no frame slower
-// than a 60 Hz frame's 16.7 ms. The texts are what every card must show, and Qt's text is most
+// plain delegates, are printed, not judged); and the worst frame of a round at most 1.5 times
+// that of the same plain delegates with the card's texts in the same round, on the median of
+// the rounds' own ratios: a wall time in milliseconds on a software renderer judged the machine
+// (18.9 ms on one where those delegates' own worst frame was 15.4 ms). The texts are what every card must show, and Qt's text is most
 // of what a card costs: against the bare rectangles, the bound would judge the text engine and
 // the machine's pace at drawing glyphs rather than what the card adds to its texts. Beside it,
 // for reference, the same list view over the same rows with plain delegates of the card's
@@ -71,7 +73,12 @@ constexpr char cardTextsName[] = "plainDelegatesWithCardTexts";
 // Ours against that reference's step, and the rounds that ratio needs to be judged.
 constexpr double oursRatioTarget = 2.5;
 constexpr int leastRounds = 7;
-constexpr double frameTargetMs = 1000.0 / 60.0;
+// Ours at worst against that reference's worst frame: what the card adds to the slowest step
+// of a round beyond its texts. The rounds' median ratio was 1.23 and 1.25x on a machine at load
+// 1.3 where the milliseconds missed a 60 Hz frame, and 1.10 and 1.40x here at load 15 (single
+// rounds from 0.3 to 3.4x): 1.5x leaves room for the noise of one slowest step a round and still
+// fails a card whose worst step costs half as much again as its texts'.
+constexpr double worstFrameRatioTarget = 1.5;
 constexpr int rides = 1000;
 constexpr int viewWidth = 900;
 constexpr int viewHeight = 800;
@@ -686,13 +693,14 @@ int main(int argc, char** argv)
         for (const char* figure : figureNames)
             anchors[std::string(benchmark.first) + figure] = std::string(anchorName) + figure;
     anchors["catalogCards"] = cardTextsName;
+    anchors["catalogCards.worstFrame"] = std::string(cardTextsName) + figureNames[WorstFrame];
     const RatioReporter* judged = nullptr;
     auto milliseconds = [&judged](const std::string& name) { return judged->medianOf(name) / 1e6; };
     RatioReporter reporter(
         std::string(anchorName) + figureNames[Ours],
         "per flick step (1000 rides, half a view; medians)",
         [&milliseconds, &judged](const std::string& name, double nanoseconds, double ratio) {
-            char text[400];
+            char text[640];
             if (name == "catalogCards") {
                 const int rounds = int(judged->rounds());
                 std::snprintf(text, sizeof text,
@@ -707,10 +715,15 @@ int main(int argc, char** argv)
                 return std::string(text);
             }
             if (name == "catalogCards.worstFrame") {
+                const int rounds = int(judged->rounds());
                 std::snprintf(text, sizeof text,
-                              "%s (<= %.1f ms the worst frame of a round; the median frame %.2f ms; the plain "
-                              "delegates' worst %.2f and median %.2f ms)",
-                              nanoseconds <= frameTargetMs * 1e6 ? "met" : "MISSED", frameTargetMs,
+                              "%s (ours %.2fx the worst frame of the plain delegates with the card's texts in the "
+                              "same round <= %gx, the median of %d rounds' own ratios, at least %d; not judged: ours "
+                              "%.2f ms, theirs %.2f ms, the median frame %.2f ms; the plain delegates' worst %.2f "
+                              "and median %.2f ms)",
+                              ratio <= worstFrameRatioTarget && rounds >= leastRounds ? "met" : "MISSED", ratio,
+                              worstFrameRatioTarget, rounds, leastRounds, nanoseconds / 1e6,
+                              milliseconds(std::string(cardTextsName) + figureNames[WorstFrame]),
                               milliseconds("catalogCards.frame"), milliseconds("plainDelegates.worstFrame"),
                               milliseconds("plainDelegates.frame"));
                 return std::string(text);
