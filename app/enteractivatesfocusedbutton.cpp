@@ -6,22 +6,32 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cstdint>
+
 namespace velorin::maingui {
 
 namespace {
 
-bool isPlainEnter(const QEvent* event)
+// Every event of the application passes here, and which of them are key presses, and which
+// keys, is no pattern a processor can foresee: a branch on either missed its prediction at
+// nearly every key press, which cost more than the rest of the test. So the test takes no
+// branch before its answer: an event that is no key press is read as a key press of no key.
+bool isPlainEnter(const QEvent* event, const QKeyEvent& noKeyPress)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const auto address = reinterpret_cast<std::uintptr_t>(event);
+    const auto standIn = reinterpret_cast<std::uintptr_t>(&noKeyPress);
+    // Chosen by a mask: a choice written as a condition is compiled into the branch again.
+    const std::uintptr_t mask = std::uintptr_t(0) - std::uintptr_t(keyPress);
+    const std::uintptr_t chosen = (address & mask) | (standIn & ~mask);
+    const auto* key = reinterpret_cast<const QKeyEvent*>(chosen);
     // Return and Enter are neighbours: one comparison tells both from every other key.
     static_assert(Qt::Key_Enter == Qt::Key_Return + 1);
-    if (unsigned(key->key()) - unsigned(Qt::Key_Return) > 1u)
-        return false;
+    const bool enter = unsigned(key->key()) - unsigned(Qt::Key_Return) <= 1u;
     // Shift+Enter and Ctrl+Enter keep their own meanings (a new line, a shortcut). The
     // modifiers as delivered: the key event's own accessor adds nothing for these keys.
-    return (key->QInputEvent::modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool plain = (key->QInputEvent::modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return enter & plain;
 }
 
 // The declarative controls' buttons all have a clicked() signal and a checkable
@@ -64,10 +74,12 @@ Q_NEVER_INLINE bool clickFocusedButton(QObject* watched)
 
 } // namespace
 
-bool EnterActivatesFocusedButton::eventFilter(QObject* watched, QEvent* event)
+// On a line of its own, as the tool-tip filter: where a function of a few instructions starts
+// decides how the processor fetches it.
+[[gnu::aligned(64)]] bool EnterActivatesFocusedButton::eventFilter(QObject* watched, QEvent* event)
 {
     // Runs for every event of the application: the type test comes first.
-    return isPlainEnter(event) && clickFocusedButton(watched);
+    return isPlainEnter(event, m_noKeyPress) && clickFocusedButton(watched);
 }
 
 } // namespace velorin::maingui

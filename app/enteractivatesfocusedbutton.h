@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 
 // Riders expect Enter to press the button that has the keyboard focus, as it does in
@@ -17,6 +18,11 @@ public:
 
     // True when the Enter was turned into a click and must go no further.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A key press of no key, which the filter reads in place of an event that is no key press
+    // (made with the filter, once the application has its input devices).
+    const QKeyEvent m_noKeyPress{QEvent::KeyPress, 0, Qt::NoModifier};
 };
 
 } // namespace velorin::maingui

@@ -5,7 +5,9 @@
 
 namespace velorin::maingui {
 
-bool PlainTooltipWrapper::eventFilter(QObject* watched, QEvent* event)
+// On a line of its own: it runs for every event, and where a function of a few instructions
+// starts decides how the processor fetches it (the filters' benchmark judged the link before).
+[[gnu::aligned(64)]] bool PlainTooltipWrapper::eventFilter(QObject* watched, QEvent* event)
 {
     // Runs for every event of the application: the type test comes first.
     if (event->type() != QEvent::ToolTipChange || !watched->isWidgetType())

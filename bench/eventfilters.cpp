@@ -10,6 +10,14 @@
 // a call apart, the anchor's as often as a filter's, so a round's ratio told which speed each
 // had landed in (1.87 or 2.80 ms for the anchor's million events, 2.33 or 3.25 ms for the
 // tool-tip filter's). Called directly, each keeps one speed.
+//
+// Each loop and each filter starts on a line of its own (64 bytes): laid out as the link
+// placed them, the tool-tip filter, not changed, measured 1.03x and then 1.52x after another
+// class had grown, and on another machine 1.62x. And the order of the events is one the branch
+// predictor of one processor learns over a run and another's never does: a filter whose test
+// branched on the type missed its prediction at every other key press there (callgrind counted
+// 122,092 mispredicted branches in a million calls of the Enter filter, none of the anchor),
+// 1.69x against 1.03x here; its test now takes no branch before its answer.
 #include "app/enteractivatesfocusedbutton.h"
 #include "app/plaintooltipwrapper.h"
 
@@ -41,7 +49,7 @@ constexpr int distinctEvents = 1024;
 class ReturnsAtOnce : public QObject {
 public:
     // Kept out of line and unknown to the caller, so the bare call stays a call.
-    [[gnu::noipa]] bool eventFilter(QObject*, QEvent*) override { return false; }
+    [[gnu::noipa, gnu::aligned(64)]] bool eventFilter(QObject*, QEvent*) override { return false; }
 };
 
 // What an application's filters see while a rider rides: mostly timers, update requests,
