@@ -119,6 +119,8 @@ VideoDetailsBackend::VideoDetailsBackend(const BackendServices& services, QObjec
                 [this](const services::FullUserProfile& profile) { followRider(signedInRiderId(profile)); });
         connect(account, &services::VelorinAccountHandler::userLoggedOut, this, [this] { followRider(0); });
     }
+    if (util::RideManager* rides = m_services.rideManager)
+        connect(rides, &util::RideManager::webRidesChanged, this, &VideoDetailsBackend::followListedCopy);
     if (Thumbnailer* thumbnailer = m_services.thumbnailer) {
         connect(thumbnailer, &Thumbnailer::previewPixmapUpdated, this, &VideoDetailsBackend::onThumbnailerPreviewReady);
         connect(thumbnailer, &Thumbnailer::titleImagePixmapUpdated, this,
@@ -225,6 +227,15 @@ void VideoDetailsBackend::followRider(int riderId)
         emit flagsChanged();
     }
     emit rlvChanged();
+}
+
+void VideoDetailsBackend::followListedCopy()
+{
+    if (!isValidWebRide())
+        return;
+    const RealLifeVideo listed = m_services.rideManager->findWebRide(m_rlv.id());
+    if (listed.isValid() && !listed.sharesDataWith(m_rlv))
+        setRlv(listed);
 }
 
 Course VideoDetailsBackend::currentCourse() const

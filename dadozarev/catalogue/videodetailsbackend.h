@@ -196,6 +196,10 @@ private:
     // another one, or nobody, also gets the route's courses and flags as they hold them now,
     // the last rider's own courses and unfinished ride gone from the list.
     void followRider(int riderId);
+    // The catalogue holds a new copy of the web ride shown (a sync that changed it, or the
+    // catalogue loaded again): the pane shows that copy, whose marks and videos are the
+    // service's word and whose marks the rider's toggles change.
+    void followListedCopy();
     void updateHeroImage();
     void updateDownloadProgress(int segment, int totalSegments, qint64 secondsRemaining);
     void refreshDownloadProgress();

@@ -225,6 +225,8 @@ private slots:
     void aFailedImportShowsAsFailed();
     void withNobodySignedInTheListStaysAndSaysWhy();
     void toggleIsShownAtOnceAndSent();
+    void thePaneShowsTheSyncedCopyOfItsRide_data();
+    void thePaneShowsTheSyncedCopyOfItsRide();
     void refusedToggleGoesBack_data();
     void refusedToggleGoesBack();
     void oneRequestPerRideAndFlag();
@@ -723,6 +725,39 @@ void CatalogBackendsTest::toggleIsShownAtOnceAndSent()
     QVERIFY(!rig.favourite(toggled));
     rig.release(1);
     QTRY_COMPARE(rig.flagsPosted(favoritePath), (QList<int>{1, 0}));
+}
+
+void CatalogBackendsTest::thePaneShowsTheSyncedCopyOfItsRide_data()
+{
+    QTest::addColumn<bool>("synced");
+    QTest::newRow("as loaded") << false;
+    // The service's list says the ride shown is scheduled now: the catalogue takes a new copy.
+    QTest::newRow("changed by a sync") << true;
+}
+
+// The pane shows the catalogue's own copy of its ride: the marks a sync brings, and the heart
+// the rider sets from the pane, which changes the catalogue's copy.
+void CatalogBackendsTest::thePaneShowsTheSyncedCopyOfItsRide()
+{
+    QFETCH(bool, synced);
+    CatalogueRig rig;
+    QVERIFY(rig.isValid());
+    QVERIFY(rig.account.signIn(rider));
+    rig.setWebRides({webRoute(1, "Italy"), webRoute(2, "Italy")});
+    CatalogBackends& backends = rig.build();
+    rig.answer(favoritePath, 200);
+    velorin::dadozarev::VideoDetailsBackend& details = *backends.detailsBackend();
+    details.setRlv(rig.manager->findWebRide(1));
+    if (synced) {
+        RealLifeVideo changed = webRoute(1, "Italy");
+        changed.setScheduled(true);
+        emit rig.importer->webRidesRevalidated({changed, webRoute(2, "Italy")});
+    }
+    QCOMPARE(details.isScheduled(), synced);
+    details.toggleFavorite();
+    QVERIFY(rig.favourite(1));
+    QVERIFY(details.isFavorite());
+    QVERIFY(details.rlv().sharesDataWith(rig.manager->findWebRide(1)));
 }
 
 void CatalogBackendsTest::refusedToggleGoesBack_data()
