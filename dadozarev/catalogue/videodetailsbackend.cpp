@@ -422,6 +422,10 @@ void VideoDetailsBackend::createNewCourse()
     const std::optional<NewCourse> created = runCourseWindow(m_services, route);
     if (!created || !m_services.customCourses)
         return;
+    // The catalogue loaded again meanwhile hands the pane a new copy of the ride: the course
+    // goes to the copy shown, which the answers about it change.
+    if (route == m_rlv)
+        route = m_rlv;
     m_services.customCourses->addCustomCourseForRlv(route, created->name, created->startDistance,
                                                     created->endDistance);
     if (route != m_rlv)
@@ -447,6 +451,8 @@ void VideoDetailsBackend::removeCurrentCourse()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || !m_services.customCourses)
         return;
+    if (route == m_rlv)
+        route = m_rlv;
     m_services.customCourses->deleteCustomCourseForRlv(route, course);
     if (route == m_rlv)
         setCurrentCourseIndex(0);

@@ -223,6 +223,8 @@ private slots:
 
     void coursesAreFetchedOnceForTheShownRoute();
     void anAnswerAboutACopyNoLongerShownChangesNothing();
+    void aCourseMadeOrRemovedMeanwhileIsTheShownCopys_data();
+    void aCourseMadeOrRemovedMeanwhileIsTheShownCopys();
     void theCoursesOfARiderWhoLeftLeaveTheList_data();
     void theCoursesOfARiderWhoLeftLeaveTheList();
     void nobodysCoursesAreNotAskedFor_data();
@@ -647,6 +649,57 @@ void VideoDetailsBackendTest::anAnswerAboutACopyNoLongerShownChangesNothing()
     QVERIFY(backend.isFavorite());
     QVERIFY(courseNames(*backend.coursesModel()).contains(QStringLiteral("Top half")));
     QCOMPARE(m_rig->rig.api.requests("GET", coursesPath).size(), 2);
+}
+
+void VideoDetailsBackendTest::aCourseMadeOrRemovedMeanwhileIsTheShownCopys_data()
+{
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<bool>("newCopy");
+    QTest::newRow("made") << true << false;
+    QTest::newRow("made while the catalogue loads again") << true << true;
+    QTest::newRow("removed") << false << false;
+    QTest::newRow("removed while the catalogue loads again") << false << true;
+}
+
+// While the course window or the removal's question waits, the catalogue loaded again hands
+// the pane a new copy of the ride. The course made, or removed, is the one of the copy shown:
+// the pane lists it, or no longer does, as the rider did it.
+void VideoDetailsBackendTest::aCourseMadeOrRemovedMeanwhileIsTheShownCopys()
+{
+    QFETCH(bool, made);
+    QFETCH(bool, newCopy);
+    const std::vector<Course> courses{Course::webCustom(8, QStringLiteral("Mine"), 300, 400, true)};
+    const RealLifeVideo first = made ? webRoute() : webRoute(courses);
+    const RealLifeVideo again = made ? webRoute() : webRoute(courses);
+    BackendServices services = m_rig->services;
+    VideoDetailsBackend* pane = nullptr;
+    const auto loadedAgain = [&] {
+        if (newCopy)
+            pane->setRlv(again);
+    };
+    services.runCourseWindow = [&](const RealLifeVideo&, Thumbnailer*) -> std::optional<NewCourse> {
+        loadedAgain();
+        return NewCourse{300, 400, QStringLiteral("Mine")};
+    };
+    m_rig->boxes.whileOpen = [&](const MessageDialogs::OpenBox&) { loadedAgain(); };
+    VideoDetailsBackend backend(services);
+    pane = &backend;
+    backend.setRlv(first);
+    if (made) {
+        backend.createNewCourse();
+        QCOMPARE(backend.currentCourse().name(), QStringLiteral("Mine"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.requests("POST", QStringLiteral("/api/customcourse")).size(), 1,
+                                  waitMs);
+    } else {
+        backend.setCurrentCourseIndex(2);
+        QCOMPARE(backend.currentCourse().name(), QStringLiteral("Mine"));
+        backend.removeCurrentCourse();
+        QCOMPARE(backend.currentCourseIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->rig.api.requests("POST", QStringLiteral("/api/customcourse/8/delete")).size(),
+                                  1, waitMs);
+    }
+    QCOMPARE(courseNames(*backend.coursesModel()).contains(QStringLiteral("Mine")), made);
+    QVERIFY(backend.rlv().sharesDataWith(newCopy ? again : first));
 }
 
 void VideoDetailsBackendTest::theCoursesOfARiderWhoLeftLeaveTheList_data()
