@@ -27,6 +27,9 @@ using velorin::test::shownItems;
 namespace {
 
 // The rider, signed in again, looks at the ride this long (the program's time goes on with it).
+// It stays real time: the demo service is a process of its own, so requests that answer one
+// another go as fast as the loopback carries them, hundreds a second, and only a real while
+// shows whether they stop.
 constexpr int lookingMs = 8000;
 
 class SignInAgain : public FirstRide {
