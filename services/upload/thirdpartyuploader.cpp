@@ -95,6 +95,10 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
     watchdog->setSingleShot(true);
     connect(reply, &ThirdPartyActivityUploadReply::finished, watchdog, &util::time::Timer::stop);
     connect(watchdog, &util::time::Timer::timeout, this, [this, reply, summary]() {
+        // The service's answer is in and its end comes on the next turn: a ride it took,
+        // counted as not sent, would go to it a second time at the next start.
+        if (reply->hasOutcome())
+            return;
         qCWarning(lcNetworkUpload) << m_name << "Uploader, upload watchdog timed out (no response) -- failing";
         // A late answer must change nothing, and the reply's end aborts its transfer: one
         // the service took after all would be sent again at the next start.

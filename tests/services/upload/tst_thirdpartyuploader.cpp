@@ -98,6 +98,8 @@ private slots:
     void unsavedActivityGetsNoRows();
     void aDisconnectEndsTheUpload_data();
     void aDisconnectEndsTheUpload();
+    void aWatchdogGivesUpOnlyATryStillOpen_data();
+    void aWatchdogGivesUpOnlyATryStillOpen();
 
 private:
     std::unique_ptr<UploaderRig> m_rig;
@@ -457,6 +459,54 @@ void ThirdPartyUploaderTest::aDisconnectEndsTheUpload()
     QCOMPARE(up.watch.failed.size(), 0);
     QCOMPARE(up.watch.finished.size(), 1);
     QCOMPARE(up.watch.finished.first().at(1).toBool(), !disconnects);
+    QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(row, attempts));
+}
+
+void ThirdPartyUploaderTest::aWatchdogGivesUpOnlyATryStillOpen_data()
+{
+    QTest::addColumn<QString>("accepted");   // when the service's acceptance is in
+    QTest::addColumn<bool>("disconnects");   // the rider disconnects the service while the transfer runs
+    QTest::addColumn<QString>("ending");     // "failed", "uploaded" or "nothing sent"
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("no answer: given up") << "never" << false << "failed" << "INITIAL" << 1;
+    QTest::newRow("accepted a turn before the watchdog falls due") << "a turn before" << false << "uploaded" << "OK"
+                                                                   << 0;
+    // The reply has its outcome and tells its end on the next turn: the ride was taken, and
+    // counted as not sent it would go to the service a second time at the next start.
+    QTest::newRow("accepted in the turn the watchdog falls due") << "in the watchdog's turn" << false << "uploaded"
+                                                                 << "OK" << 0;
+}
+
+// The watchdog ends a try that is still open, and only that: one whose answer is in is left
+// to its answer.
+void ThirdPartyUploaderTest::aWatchdogGivesUpOnlyATryStillOpen()
+{
+    QFETCH(QString, accepted);
+    QFETCH(bool, disconnects);
+    QFETCH(QString, ending);
+    QFETCH(QString, row);
+    QFETCH(int, attempts);
+    Uploading up(*m_rig, UploadTarget::STRAVA);
+    up.client.answers = {ScriptedAnswer::noAnswer()};
+    const ActivitySummary summary = m_rig->storeActivity(recordedRide(rideStart));
+
+    up.uploader.upload(summary, {}, {}, QByteArray("stored fit"));
+    QCOMPARE(up.client.sentBytes.size(), 1);
+    up.client.configured = !disconnects;
+    m_rig->clock.advanceMs(ThirdPartyUploader::watchdogMs - 1);
+    if (accepted != QLatin1String("never"))
+        up.client.replies.first()->setStatusCode(201);
+    if (accepted == QLatin1String("a turn before"))
+        QCoreApplication::processEvents();
+    m_rig->clock.advanceMs(1);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(up.client.sentBytes.size(), 1);
+    QCOMPARE(up.watch.failed.size(), ending == QLatin1String("failed") ? 1 : 0);
+    QCOMPARE(up.watch.finished.size(), ending == QLatin1String("failed") ? 0 : 1);
+    if (ending != QLatin1String("failed"))
+        QCOMPARE(up.watch.finished.first().at(1).toBool(), ending == QLatin1String("uploaded"));
     QCOMPARE(m_rig->row(summary.id(), UploadTarget::STRAVA), qMakePair(row, attempts));
 }
 
