@@ -104,6 +104,11 @@ void ThirdPartyUploader::attemptUpload(const ActivitySummary& summary, const QSt
         // the service took after all would be sent again at the next start.
         disconnect(reply, nullptr, this, nullptr);
         reply->deleteLater();
+        // Disconnected meanwhile: as a refusal then, the give-up is none of the ride's.
+        if (!m_client->isConfigured()) {
+            endForDisconnect(summary);
+            return;
+        }
         onUploadFailed(summary);
     });
     watchdog->start(util::time::fromMilliseconds(watchdogMs));

@@ -476,10 +476,13 @@ void ThirdPartyUploaderTest::aWatchdogGivesUpOnlyATryStillOpen_data()
     // counted as not sent it would go to the service a second time at the next start.
     QTest::newRow("accepted in the turn the watchdog falls due") << "in the watchdog's turn" << false << "uploaded"
                                                                  << "OK" << 0;
+    // As a refusal after a disconnect, the give-up is none of the ride's: counted, three such
+    // runs would give the ride up for good for a service it may go to again.
+    QTest::newRow("no answer, disconnected meanwhile") << "never" << true << "nothing sent" << "INITIAL" << 0;
 }
 
 // The watchdog ends a try that is still open, and only that: one whose answer is in is left
-// to its answer.
+// to its answer, and one given up after a disconnect counts nothing against the ride.
 void ThirdPartyUploaderTest::aWatchdogGivesUpOnlyATryStillOpen()
 {
     QFETCH(QString, accepted);
