@@ -5938,6 +5938,10 @@ This computer then forgets your rider profile: your weights, your trainer settin
 
 Dieser Computer vergisst dann dein Fahrerprofil: deine Gewichte, deine Trainer-Einstellungen und die verbundenen Dienste. Du kannst dich jederzeit wieder anmelden.</translation>
     </message>
+    <message>
+        <source>Velorinox could not remove the connection from this computer, so nothing was disconnected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then disconnect again.</source>
+        <translation>Velorinox konnte die Verbindung auf diesem Computer nicht entfernen, daher wurde nichts getrennt. Prüfe, ob der Schlüsselbund entsperrt ist und der Einstellungsordner von Velorinox beschreibbar ist, und trenne die Verbindung dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

@@ -5938,6 +5938,10 @@ This computer then forgets your rider profile: your weights, your trainer settin
 
 Este ordenador olvidará entonces tu perfil del ciclista: tus pesos, los ajustes de tu rodillo y los servicios que conectaste. Puedes volver a iniciar sesión cuando quieras.</translation>
     </message>
+    <message>
+        <source>Velorinox could not remove the connection from this computer, so nothing was disconnected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then disconnect again.</source>
+        <translation>Velorinox no ha podido quitar la conexión de este ordenador, así que no se ha desconectado nada. Comprueba que el llavero esté desbloqueado y que se pueda escribir en la carpeta de ajustes de Velorinox y vuelve a desconectar.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

@@ -5938,6 +5938,10 @@ This computer then forgets your rider profile: your weights, your trainer settin
 
 Cet ordinateur oublie alors votre profil du cycliste : vos poids, les paramètres de votre home trainer et les services que vous avez connectés. Vous pouvez vous reconnecter à tout moment.</translation>
     </message>
+    <message>
+        <source>Velorinox could not remove the connection from this computer, so nothing was disconnected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then disconnect again.</source>
+        <translation>Velorinox n&apos;a pas pu supprimer la connexion de cet ordinateur, rien n&apos;a donc été déconnecté. Vérifiez que le trousseau est déverrouillé et que le dossier des paramètres de Velorinox est accessible en écriture, puis déconnectez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

@@ -5938,6 +5938,10 @@ This computer then forgets your rider profile: your weights, your trainer settin
 
 Questo computer dimentica poi il tuo profilo del ciclista: i tuoi pesi, le impostazioni del rullo e i servizi che hai collegato. Puoi accedere di nuovo in qualsiasi momento.</translation>
     </message>
+    <message>
+        <source>Velorinox could not remove the connection from this computer, so nothing was disconnected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then disconnect again.</source>
+        <translation>Velorinox non è riuscito a rimuovere la connessione da questo computer, quindi non è stato disconnesso nulla. Verifica che il portachiavi sia sbloccato e che la cartella delle impostazioni di Velorinox sia scrivibile, poi disconnetti di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

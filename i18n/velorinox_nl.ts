@@ -5938,6 +5938,10 @@ This computer then forgets your rider profile: your weights, your trainer settin
 
 Deze computer vergeet dan je rijdersprofiel: je gewichten, je trainerinstellingen en de diensten die je hebt gekoppeld. Je kunt op elk moment weer inloggen.</translation>
     </message>
+    <message>
+        <source>Velorinox could not remove the connection from this computer, so nothing was disconnected. Check that the keyring is unlocked and that Velorinox&apos;s settings folder can be written, then disconnect again.</source>
+        <translation>Velorinox kon de koppeling niet van deze computer verwijderen, dus er is niets verbroken. Controleer of de sleutelbos ontgrendeld is en of de instellingenmap van Velorinox beschrijfbaar is, en verbreek de verbinding daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::dadozarev::QueueBuilderBackend</name>

@@ -122,31 +122,48 @@ void IntegrationsPaneBackend::disconnectIntervalsIcu()
         emit requestIntervalsIcuDisconnectConfirm();
 }
 
-void IntegrationsPaneBackend::confirmStravaDisconnect()
+// Disconnected is what the store holds: a credential it kept would connect the service
+// again at the next start, and the rides would go to it.
+bool IntegrationsPaneBackend::storeDisconnected(const services::SavedUserProfile& without)
+{
+    const services::SavedUserProfile before = savedProfile();
+    if (m_services.accountHandler->replaceSavedUserProfile(without))
+        return true;
+    m_services.accountHandler->replaceSavedUserProfile(before);
+    return false;
+}
+
+bool IntegrationsPaneBackend::confirmStravaDisconnect()
 {
     if (!stravaConnected())
-        return;
-    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withoutStravaRefreshToken());
+        return true;
+    const bool stored = storeDisconnected(savedProfile().withoutStravaRefreshToken());
     emit stateChanged();
+    return stored;
 }
 
-void IntegrationsPaneBackend::confirmTrainingPeaksDisconnect()
+bool IntegrationsPaneBackend::confirmTrainingPeaksDisconnect()
 {
     if (!trainingPeaksConnected())
-        return;
-    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withoutTrainingPeaksRefreshToken());
+        return true;
+    const bool stored = storeDisconnected(savedProfile().withoutTrainingPeaksRefreshToken());
     emit stateChanged();
+    return stored;
 }
 
-void IntegrationsPaneBackend::confirmIntervalsIcuDisconnect()
+bool IntegrationsPaneBackend::confirmIntervalsIcuDisconnect()
 {
     if (!intervalsIcuConnected())
-        return;
-    m_services.accountHandler->replaceSavedUserProfile(savedProfile().withIntervalsIcuApiKey(QString()));
+        return true;
+    if (!storeDisconnected(savedProfile().withIntervalsIcuApiKey(QString()))) {
+        emit stateChanged();
+        return false;
+    }
     m_heldKey.clear();
     setStatusHtml(QString());
     emit intervalsIcuApiKeyChanged();
     emit stateChanged();
+    return true;
 }
 
 void IntegrationsPaneBackend::setIntervalsIcuApiKey(const QString& key)

@@ -66,9 +66,11 @@ public:
 public slots:
     // Holds what the rider typed; nothing is stored until saveIntervalsIcuApiKey.
     void setIntervalsIcuApiKey(const QString& key);
-    void confirmStravaDisconnect();
-    void confirmTrainingPeaksDisconnect();
-    void confirmIntervalsIcuDisconnect();
+    // Each is false when the store kept the credential: the service then stays connected, as
+    // the next start would find it.
+    bool confirmStravaDisconnect();
+    bool confirmTrainingPeaksDisconnect();
+    bool confirmIntervalsIcuDisconnect();
     void refreshStateAfterAuth();
     void refreshAll();
 
@@ -85,6 +87,9 @@ signals:
 
 private:
     services::SavedUserProfile savedProfile() const;
+    // Stores the profile without a service's credential; where the store refuses, the
+    // rider's profile stays as it was.
+    bool storeDisconnected(const services::SavedUserProfile& without);
     // Keeps the changed saved part as the rider's current profile and stores it.
     void setStatusHtml(const QString& html);
     // Clears the status of another rider than the one signed in now.

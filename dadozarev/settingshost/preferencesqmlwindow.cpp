@@ -703,15 +703,20 @@ void PreferencesQmlWindow::handleIntervalsIcuDisconnectConfirmRequested()
 }
 
 void PreferencesQmlWindow::askIntegrationsQuestion(const QString& title, const QString& text,
-                                                   void (IntegrationsPaneBackend::*confirm)())
+                                                   bool (IntegrationsPaneBackend::*confirm)())
 {
     if (!m_integrations)
         return;
     // No is the default: a disconnection is undone only by a new authorisation.
     const int answer =
         MessageDialogs::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (accepted(answer, QMessageBox::Yes) && m_integrations)
-        (m_integrations->*confirm)();
+    if (!accepted(answer, QMessageBox::Yes) || !m_integrations || (m_integrations->*confirm)())
+        return;
+    MessageDialogs::warning(nullptr, title,
+                            tr("Velorinox could not remove the connection from this computer, so nothing was "
+                               "disconnected. Check that the keyring is unlocked and that Velorinox's settings folder "
+                               "can be written, then disconnect again."),
+                            QMessageBox::Ok);
 }
 
 // ---- notices

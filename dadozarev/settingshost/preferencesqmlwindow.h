@@ -183,7 +183,7 @@ private:
     void handleTrainingPeaksDisconnectConfirmRequested();
     void handleIntervalsIcuDisconnectConfirmRequested();
     // A question whose Yes calls the integrations pane back.
-    void askIntegrationsQuestion(const QString& title, const QString& text, void (IntegrationsPaneBackend::*confirm)());
+    void askIntegrationsQuestion(const QString& title, const QString& text, bool (IntegrationsPaneBackend::*confirm)());
     void handleLanguageChangeRequiresRestart();
     void handleUploadFinished(bool success, const QString& summary);
     void chooseRideFileDirectory();

@@ -9,6 +9,8 @@
 #include "dadozarev/settings/trainerpanebackend.h"
 #include "dadozarev/settings/videospanebackend.h"
 #include "model/unitconverter.h"
+#include "services/credentialstore.h"
+#include "services/profilesettings.h"
 #include "sensors/sensorconfiguration.h"
 #include "tests/dadozarev/settingshost/settingshostrig.h"
 #include "tests/support/logcapture.h"
@@ -107,6 +109,8 @@ private slots:
 
     void confirmations_data();
     void confirmations();
+    void aDisconnectTheStoreRefusesIsToldAndUndone_data();
+    void aDisconnectTheStoreRefusesIsToldAndUndone();
     void aRemovalWithoutANameAsksNothing();
     void aSignOutReannouncesThePanesOfTheRiderWhoLeft();
     void aFolderChosenForAPaneThatWentIsDropped();
@@ -488,6 +492,66 @@ void PreferencesQmlWindowTest::confirmations()
     QCOMPARE(buttonValues(box), valuesOf(QMessageBox::StandardButtons(buttons)));
     QCOMPARE(defaultValue(box), defaultButton);
     QCOMPARE(stillThere(), !done);
+}
+
+void PreferencesQmlWindowTest::aDisconnectTheStoreRefusesIsToldAndUndone_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("refuses");
+    for (const char* service : {"Strava", "TrainingPeaks", "Intervals.icu"}) {
+        QTest::addRow("%s, the store takes it", service) << QString::fromLatin1(service) << false;
+        QTest::addRow("%s, the store refuses", service) << QString::fromLatin1(service) << true;
+    }
+}
+
+// The rider disconnects a service while the store refuses to forget its credential: shown
+// as disconnected, the service would be connected again at the next start and the rides go
+// to it. The pane shows what the store holds, and the rider is told the disconnect did not
+// happen.
+void PreferencesQmlWindowTest::aDisconnectTheStoreRefusesIsToldAndUndone()
+{
+    QFETCH(QString, service);
+    QFETCH(bool, refuses);
+    PreferencesQmlWindow& host = m_rig->makeHost();
+    host.ensurePaneBackends();
+    IntegrationsPaneBackend& pane = *host.integrationsPane();
+    const auto credentialIn = [&service](const velorin::services::SavedUserProfile& profile) {
+        return service == QLatin1String("Strava")          ? profile.stravaRefreshToken()
+            : service == QLatin1String("TrainingPeaks") ? profile.trainingPeaksRefreshToken()
+                                                        : profile.intervalsIcuApiKey();
+    };
+    m_rig->boxes.answers.append(int(QMessageBox::Yes));
+    {
+        const velorin::test::OptionalReadOnlyFolder readOnly(QFileInfo(QSettings().fileName()).absolutePath(),
+                                                             refuses);
+        if (!readOnly.isValid())
+            QSKIP("this account can write in any folder");
+        if (service == QLatin1String("Strava"))
+            pane.disconnectStrava();
+        else if (service == QLatin1String("TrainingPeaks"))
+            pane.disconnectTrainingPeaks();
+        else
+            pane.disconnectIntervalsIcu();
+    }
+
+    // What the next start reads from the store.
+    velorin::services::CredentialStore credentials(velorin::services::CredentialStore::defaultFolder());
+    velorin::services::ProfileSettings nextStart(credentials);
+    QCOMPARE(credentialIn(nextStart.currentUserProfile()).isEmpty(), !refuses);
+    QCOMPARE(credentialIn(saved()).isEmpty(), !refuses);
+    const bool shownConnected = service == QLatin1String("Strava") ? pane.stravaConnected()
+        : service == QLatin1String("TrainingPeaks")                ? pane.trainingPeaksConnected()
+                                                                   : pane.intervalsIcuConnected();
+    QCOMPARE(shownConnected, refuses);
+    QCOMPARE(m_rig->boxes.shown.size(), refuses ? 2 : 1);
+    if (refuses) {
+        const Box told = m_rig->boxes.shown.last();
+        QCOMPARE(told.icon, Icon::Warning);
+        QCOMPARE(told.title, QStringLiteral("Disconnect from %1").arg(service));
+        QVERIFY2(told.text.startsWith(QStringLiteral("Velorinox could not remove the connection from this computer, "
+                                                     "so nothing was disconnected.")),
+                 qPrintable(told.text));
+    }
 }
 
 void PreferencesQmlWindowTest::aRemovalWithoutANameAsksNothing()
