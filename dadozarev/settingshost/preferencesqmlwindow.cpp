@@ -782,9 +782,9 @@ void PreferencesQmlWindow::connectService(network::ThirdPartyUploadClient* clien
 {
     if (!m_integrations || !client)
         return;
-    // One answer per request. The client reports every later token refresh through the
-    // same signals, so whichever outcome comes first ends both connections, and a new
-    // request replaces those of one still waiting.
+    // One answer per request: the client reports every authorization through the same
+    // signals, so whichever outcome comes first ends both connections, and a new request
+    // replaces those of one still waiting.
     endAuthorization(pending);
     PendingAuthorization* outcome = &pending;
     pending.failed = connect(client, &network::ThirdPartyUploadClient::authorizationFailed, this,
