@@ -3258,6 +3258,18 @@ Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ih
         <source>Your ride is saved locally.</source>
         <translation>Deine Fahrt ist lokal gespeichert.</translation>
     </message>
+    <message>
+        <source>FIT file saved; the TCX file could not be saved</source>
+        <translation>FIT-Datei gespeichert; die TCX-Datei konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Not added to the ride history</source>
+        <translation>Nicht in den Fahrtenverlauf aufgenommen</translation>
+    </message>
+    <message>
+        <source>Your ride could not be added to the ride history on this computer.&lt;br&gt;&lt;br&gt;Its FIT file is in the rides folder, but no upload will be retried for it.</source>
+        <translation>Deine Fahrt konnte auf diesem Computer nicht in den Fahrtenverlauf aufgenommen werden.&lt;br&gt;&lt;br&gt;Ihre FIT-Datei liegt im Fahrtenordner, aber kein Upload wird für sie erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSaver</name>

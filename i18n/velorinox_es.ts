@@ -3258,6 +3258,18 @@ Se aplica hasta que cierres Velorinox. Asegúrate de que se pueda escribir en es
         <source>Your ride is saved locally.</source>
         <translation>Tu actividad está guardada en este ordenador.</translation>
     </message>
+    <message>
+        <source>FIT file saved; the TCX file could not be saved</source>
+        <translation>Archivo FIT guardado; no se ha podido guardar el archivo TCX</translation>
+    </message>
+    <message>
+        <source>Not added to the ride history</source>
+        <translation>No se ha añadido al historial de actividades</translation>
+    </message>
+    <message>
+        <source>Your ride could not be added to the ride history on this computer.&lt;br&gt;&lt;br&gt;Its FIT file is in the rides folder, but no upload will be retried for it.</source>
+        <translation>No se ha podido añadir tu actividad al historial de actividades de este ordenador.&lt;br&gt;&lt;br&gt;Su archivo FIT está en la carpeta de actividades, pero no se volverá a intentar ninguna subida.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSaver</name>

@@ -3258,6 +3258,18 @@ Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce 
         <source>Your ride is saved locally.</source>
         <translation>Votre sortie est enregistrée sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>FIT file saved; the TCX file could not be saved</source>
+        <translation>Fichier FIT enregistré ; le fichier TCX n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Not added to the ride history</source>
+        <translation>Non ajoutée à l&apos;historique des sorties</translation>
+    </message>
+    <message>
+        <source>Your ride could not be added to the ride history on this computer.&lt;br&gt;&lt;br&gt;Its FIT file is in the rides folder, but no upload will be retried for it.</source>
+        <translation>Votre sortie n&apos;a pas pu être ajoutée à l&apos;historique des sorties sur cet ordinateur.&lt;br&gt;&lt;br&gt;Son fichier FIT se trouve dans le dossier des sorties, mais aucun envoi ne sera retenté pour elle.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSaver</name>

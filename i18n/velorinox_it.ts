@@ -3258,6 +3258,18 @@ Resta valida fino alla chiusura di Velorinox. Assicurati che questo file e la su
         <source>Your ride is saved locally.</source>
         <translation>La tua pedalata è salvata in locale.</translation>
     </message>
+    <message>
+        <source>FIT file saved; the TCX file could not be saved</source>
+        <translation>File FIT salvato; non è stato possibile salvare il file TCX</translation>
+    </message>
+    <message>
+        <source>Not added to the ride history</source>
+        <translation>Non aggiunta allo storico delle pedalate</translation>
+    </message>
+    <message>
+        <source>Your ride could not be added to the ride history on this computer.&lt;br&gt;&lt;br&gt;Its FIT file is in the rides folder, but no upload will be retried for it.</source>
+        <translation>Non è stato possibile aggiungere la tua pedalata allo storico delle pedalate su questo computer.&lt;br&gt;&lt;br&gt;Il suo file FIT si trova nella cartella delle pedalate, ma nessun caricamento verrà ritentato.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSaver</name>

@@ -3258,6 +3258,18 @@ Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan be
         <source>Your ride is saved locally.</source>
         <translation>Je rit is lokaal opgeslagen.</translation>
     </message>
+    <message>
+        <source>FIT file saved; the TCX file could not be saved</source>
+        <translation>FIT-bestand opgeslagen; het TCX-bestand kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Not added to the ride history</source>
+        <translation>Niet toegevoegd aan de rittengeschiedenis</translation>
+    </message>
+    <message>
+        <source>Your ride could not be added to the ride history on this computer.&lt;br&gt;&lt;br&gt;Its FIT file is in the rides folder, but no upload will be retried for it.</source>
+        <translation>Je rit kon op deze computer niet aan de rittengeschiedenis worden toegevoegd.&lt;br&gt;&lt;br&gt;Het FIT-bestand staat in de rittenmap, maar geen enkele upload wordt opnieuw geprobeerd.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotSaver</name>

@@ -53,15 +53,24 @@ SaveRideDialogBackend::SaveRideDialogBackend(const RideStartModel& rideStartMode
     // The FIT file is the ride's file; the TCX file is written beside it only when the rider
     // keeps both.
     const bool withTcx = VelorinSettings().saveTcxAlongsideFit();
-    connect(saver, &RideSaver::localSaveFinished, this, [this, withTcx]() {
-        setMessage(withTcx ? SaveTexts::tr("FIT and TCX files saved") : SaveTexts::tr("FIT file saved"));
+    connect(saver, &RideSaver::localSaveFinished, this, [this, withTcx](bool tcxFileSaved) {
+        if (tcxFileSaved) {
+            setMessage(SaveTexts::tr("FIT and TCX files saved"));
+        } else if (withTcx) {
+            // The ride is stored all the same: its FIT file is the one it is read from.
+            m_tcxLine = SaveTexts::tr("FIT file saved; the TCX file could not be saved");
+            setMessage(m_tcxLine);
+        } else {
+            setMessage(SaveTexts::tr("FIT file saved"));
+        }
         setShare(m_localShare, fullShare);
     });
     connect(saver, &RideSaver::localSaveFailed, this, &SaveRideDialogBackend::onLocalSaveFailed);
     connect(saver, &RideSaver::velorinUploadProgress, this,
             [this](int percent) { setShare(m_velorinoxShare, percent); });
-    connect(saver, &RideSaver::velorinUploadFinished, this, [this]() {
-        tellUpload(SaveTexts::tr("Activity uploaded to Velorinox"));
+    connect(saver, &RideSaver::velorinUploadFinished, this, [this](bool uploadPerformed) {
+        if (uploadPerformed)
+            tellUpload(SaveTexts::tr("Activity uploaded to Velorinox"));
         setShare(m_velorinoxShare, fullShare);
     });
     connect(saver, &RideSaver::stravaUploadProgress, this, [this](int percent) { setShare(m_stravaShare, percent); });
@@ -171,9 +180,15 @@ void SaveRideDialogBackend::onSaverFinished()
             failed.append(QStringLiteral("Intervals.icu"));
     }
 
-    if (failed.isEmpty() && !m_localSaveFailed) {
+    // A ride without its row in the history is not saved, and an upload that failed has
+    // nothing to be retried from.
+    const bool refusedByTheHistory = saver && !saver->hasHistoryEntry() && !m_localSaveFailed;
+    if (failed.isEmpty() && !m_localSaveFailed && !refusedByTheHistory) {
         setMessage(SaveTexts::tr("Ride has been saved successfully"));
-        m_noticeLines = QStringList{m_message} + m_uploadLines;
+        m_noticeLines = QStringList{m_message};
+        if (!m_tcxLine.isEmpty())
+            m_noticeLines.append(m_tcxLine);
+        m_noticeLines += m_uploadLines;
         m_clock.singleShot(util::time::fromMilliseconds(closeDelayMs), this, [this]() { emit shouldClose(); });
         return;
     }
@@ -191,6 +206,13 @@ void SaveRideDialogBackend::onSaverFinished()
     if (m_localSaveFailed) {
         warnAndClose(SaveTexts::tr("Your ride could not be stored on this computer.<br><br>It will be offered for "
                                    "recovery the next time Velorinox starts."));
+        return;
+    }
+    if (refusedByTheHistory) {
+        m_historyRefused = true;
+        setMessage(SaveTexts::tr("Not added to the ride history"));
+        warnAndClose(SaveTexts::tr("Your ride could not be added to the ride history on this computer.<br><br>Its FIT "
+                                   "file is in the rides folder, but no upload will be retried for it."));
         return;
     }
     const QString names = failed.join(QStringLiteral(", ")).toHtmlEscaped();
@@ -228,8 +250,8 @@ QStringList runSaveRideDialogQml(const QUrl& page, const RideStartModel& rideSta
 
     SaveRideDialogBackend* save = backend.get();
     QObject::connect(save, &SaveRideDialogBackend::warning, view.get(), [parent, save](const QString& text) {
-        const QString title = save->localSaveFailed() ? QCoreApplication::translate("QObject", "Error saving activity")
-                                                      : QCoreApplication::translate("QObject", "Error uploading activity");
+        const QString title = save->saveFailed() ? QCoreApplication::translate("QObject", "Error saving activity")
+                                                 : QCoreApplication::translate("QObject", "Error uploading activity");
         MessageDialogs::warning(parent, title, text, QMessageBox::Ok);
     });
     QEventLoop loop;

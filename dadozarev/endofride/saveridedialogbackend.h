@@ -24,7 +24,8 @@ namespace velorin::dadozarev {
 // up, folds the saver's four shares of work (the local file, Strava, TrainingPeaks and the
 // maker's service) into one bar, shows the latest step as the status line and, at the end,
 // closes by itself a second later or first warns of what went wrong: a ride that could not
-// be stored on this computer, a ride without data, or the uploads that failed.
+// be stored on this computer or that the ride history refused, a ride without data, or the
+// uploads that failed.
 //
 // The saver is the backend's until the window goes; a save still running then is handed
 // over (releaseUnfinishedSave) and goes on without it.
@@ -50,6 +51,8 @@ public:
     // Null once handed over, or when none could be made.
     util::RideSaver* saver() const { return m_saver; }
     bool localSaveFailed() const { return m_localSaveFailed; }
+    // The ride is not stored: its file could not be written, or the ride history refused it.
+    bool saveFailed() const { return m_localSaveFailed || m_historyRefused; }
     // What the rider is told of the save once it has ended, a line each, in the window's own
     // words: that the ride is stored and where it was uploaded, or that an upload failed.
     // Empty while the save runs, and when the ride could not be stored or held no data (a
@@ -87,7 +90,10 @@ private:
     bool m_started = false;
     bool m_finished = false;
     bool m_localSaveFailed = false;
+    bool m_historyRefused = false;
     QString m_message;
+    // Said of a TCX file the rider wanted and did not get; empty otherwise.
+    QString m_tcxLine;
     QStringList m_uploadLines;
     QStringList m_noticeLines;
     int m_localShare = 0;

@@ -279,6 +279,12 @@ void RideSaver::saveLocalFile(const ActivitySummary& summary)
     const bool withTcx = VelorinSettings().saveTcxAlongsideFit();
     qCDebug(lcUtil) << "Saving ride file locally:" << fitPath << (withTcx ? "(+TCX)" : "(FIT only)");
 
+    const bool writeTcx = withTcx && !m_tcxBytes.isEmpty();
+    if (withTcx && !writeTcx)
+        qCWarning(lcUtil) << "No TCX document for this ride. TCX not saved";
+    // Both jobs are counted before either starts, so the first to end never finds itself the last.
+    m_localJobsRunning = writeTcx ? 2 : 1;
+
     auto* watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher]() {
         watcher->deleteLater();
@@ -288,23 +294,38 @@ void RideSaver::saveLocalFile(const ActivitySummary& summary)
         const QByteArray bytes = activityToFitBytes(file);
         return !bytes.isEmpty() && writeFitFile(fitPath, bytes);
     }));
-
-    if (!withTcx)
+    if (!writeTcx)
         return;
-    if (m_tcxBytes.isEmpty()) {
-        qCWarning(lcUtil) << "No TCX document for this ride. TCX not saved";
-        return;
-    }
-    // Nobody waits for the TCX file: its log lines tell what happened.
-    QThreadPool::globalInstance()->start([tcxPath, bytes = m_tcxBytes]() { writeTcxFile(tcxPath, bytes); });
+    // The save is told done only once the TCX file is known to be there, or not.
+    auto* tcxWatcher = new QFutureWatcher<bool>(this);
+    connect(tcxWatcher, &QFutureWatcher<bool>::finished, this, [this, tcxWatcher]() {
+        tcxWatcher->deleteLater();
+        onTcxJobDone(tcxWatcher->result());
+    });
+    tcxWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                            [tcxPath, bytes = m_tcxBytes]() { return writeTcxFile(tcxPath, bytes); }));
 }
 
 void RideSaver::onFitJobDone(bool saved)
 {
+    m_fitSaved = saved;
+    finishLocalSave();
+}
+
+void RideSaver::onTcxJobDone(bool saved)
+{
+    m_tcxSaved = saved;
+    finishLocalSave();
+}
+
+void RideSaver::finishLocalSave()
+{
+    if (--m_localJobsRunning > 0)
+        return;
     m_localSaveDone = true;
-    if (saved) {
+    if (m_fitSaved) {
         qCDebug(lcUtil) << "Local FIT successfully saved";
-        emit localSaveFinished();
+        emit localSaveFinished(m_tcxSaved);
     } else {
         qCWarning(lcUtil) << "Local save of FIT file failed";
         emit localSaveFailed();
@@ -349,14 +370,14 @@ void RideSaver::onVelorinoxMetaDataFailed(const ActivitySummary& summary)
         startThirdPartyUploads();
 }
 
-void RideSaver::onVelorinoxUploadFinished(const ActivitySummary& summary)
+void RideSaver::onVelorinoxUploadFinished(const ActivitySummary& summary, bool uploadPerformed)
 {
     if (!isOwnActivity(summary))
         return;
     m_velorinoxUploadDone = true;
     m_velorinoxUploadOk = true;
     emit velorinUploadProgress(100);
-    emit velorinUploadFinished();
+    emit velorinUploadFinished(uploadPerformed);
     checkAllDone();
 }
 

@@ -54,6 +54,9 @@ public:
     bool trainingPeaksUploadSucceeded() const { return m_trainingPeaksUploadOk; }
     bool intervalsIcuUploadSucceeded() const { return m_intervalsIcuUploadOk; }
     bool hasNoSamples() const;
+    // The database took the ride: it has its row in the ride history, and the uploads that
+    // fail have a row to be retried from.
+    bool hasHistoryEntry() const { return m_activitySummary.id() > 0; }
 
     // The ride's FIT file next to the TCX path the database names: "N.tcx" gives "N.fit".
     static QString fitPathFor(const QString& activityFilePath);
@@ -72,10 +75,13 @@ signals:
     void intervalsIcuUploadProgress(int percent);
     void intervalsIcuUploadFinished(bool uploadPerformed);
     void velorinUploadProgress(int percent);
-    void velorinUploadFinished();
+    // uploadPerformed is false when nothing was to be sent to the maker's service.
+    void velorinUploadFinished(bool uploadPerformed);
     // The ride has its database row; its files and uploads are still to come.
     void activityStored(int activityId);
-    void localSaveFinished();
+    // The FIT file is written, and the TCX file has been written (tcxFileSaved) or has not,
+    // when the rider keeps one; false also when no TCX file was asked for.
+    void localSaveFinished(bool tcxFileSaved);
     void localSaveFailed();
     void thirdPartyUploadsDeferred(const ActivitySummary& summary, const QString& rlvDescription,
                                    const ActivityFile& activityFile);
@@ -100,6 +106,9 @@ private:
     void deferThirdPartyUploads();
     void saveLocalFile(const ActivitySummary& summary);
     void onFitJobDone(bool saved);
+    void onTcxJobDone(bool saved);
+    // Once the FIT job and the TCX write have both ended.
+    void finishLocalSave();
     void checkAllDone();
     // Uploader results for another saver's ride are not ours. An activity the database
     // could not store has id 0, so there the file path tells the rides apart.
@@ -107,7 +116,7 @@ private:
 
     void onVelorinoxMetaDataFinished(const ActivitySummary& summary);
     void onVelorinoxMetaDataFailed(const ActivitySummary& summary);
-    void onVelorinoxUploadFinished(const ActivitySummary& summary);
+    void onVelorinoxUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
     void onVelorinoxUploadFailed(const ActivitySummary& summary);
     void onStravaUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
     void onStravaUploadFailed(const ActivitySummary& summary);
@@ -147,6 +156,10 @@ private:
     bool m_velorinoxMetaDataDone = false;
     bool m_velorinoxUploadDone = false;
     bool m_localSaveDone = false;
+    // The local files' jobs still running, and what the ended ones gave.
+    int m_localJobsRunning = 0;
+    bool m_fitSaved = false;
+    bool m_tcxSaved = false;
     bool m_velorinoxUploadOk = false;
     bool m_stravaUploadOk = false;
     bool m_trainingPeaksUploadOk = false;

@@ -86,7 +86,7 @@ void VlNxUploader::uploadMetaData(const model::ActivityMetaData& metaData, const
         if (summary.id() > 0)
             m_database->updateActivityUploadStatusIfExists(summary.id(), UploadTarget::VELORINOX, UploadStatus::OK);
         emit metaDataUploadFinished(summary);
-        emit activityUploadFinished(summary);
+        emit activityUploadFinished(summary, false);
         return;
     }
     writeStatus(summary, UploadStatus::INITIAL);
@@ -198,7 +198,7 @@ void VlNxUploader::uploadContent(const ActivitySummary& summary, const QByteArra
 void VlNxUploader::onContentUploaded(const ActivitySummary& summary)
 {
     writeStatus(summary, UploadStatus::OK);
-    emit activityUploadFinished(summary);
+    emit activityUploadFinished(summary, true);
 }
 
 void VlNxUploader::onMetaDataUploadFailed(const ActivitySummary& summary)

@@ -36,7 +36,8 @@ public:
 signals:
     void metaDataUploadFinished(const ActivitySummary& summary);
     void metaDataUploadFailed(const ActivitySummary& summary);
-    void activityUploadFinished(const ActivitySummary& summary);
+    // uploadPerformed is false when the ride was not one to send (a local route, or too short).
+    void activityUploadFinished(const ActivitySummary& summary, bool uploadPerformed);
     void activityUploadFailed(const ActivitySummary& summary);
     void activityUploadGivenUp(const ActivitySummary& summary, const QString& targetName, bool hasFile);
     void uploadProgress(int percentage);

@@ -320,9 +320,9 @@ void RunTest::autoSaveGoesOnlyWithTheSavedOrDiscardedRide()
     }
     QPointer<velorin::util::RideSaver> saver = m_rig->dialog.lastSaver;
     if (saver && !saveLandsAfterTheRun) {
-        QSignalSpy localSaveEnded(saver,
-            saveFails ? &velorin::util::RideSaver::localSaveFailed : &velorin::util::RideSaver::localSaveFinished);
-        QVERIFY(localSaveEnded.wait(10000));
+        QSignalSpy localSaveFailed(saver, &velorin::util::RideSaver::localSaveFailed);
+        QSignalSpy localSaveFinished(saver, &velorin::util::RideSaver::localSaveFinished);
+        QVERIFY((saveFails ? localSaveFailed : localSaveFinished).wait(10000));
     }
     m_run.reset();
     if (saver)

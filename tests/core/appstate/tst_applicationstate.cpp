@@ -666,7 +666,7 @@ void ApplicationStateTest::reportsFailedUploadsOfASaver()
     QCOMPARE(makers.size(), 1);
     const ActivitySummary own;
     if (makerOk)
-        emit makers.first()->activityUploadFinished(own);
+        emit makers.first()->activityUploadFinished(own, true);
     else
         emit makers.first()->activityUploadFailed(own);
     if (deferred)

@@ -2,15 +2,18 @@
 
 #include "core/messagedialogs.h"
 #include "dadozarev/endofride/endrundialogbackend.h"
+#include "importer/ridefilewriter.h"
 #include "services/upload/ridesaver.h"
 #include "tests/dadozarev/endofride/endofriderig.h"
 #include "tests/support/riderscript.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <QThreadPool>
 
@@ -61,6 +64,7 @@ private slots:
     void failedUploadsAreNamedInOrder_data();
     void failedUploadsAreNamedInOrder();
     void aRideWithoutDataPointsToTheSensors();
+    void aFailedLocalSaveIsNeverASuccess_data();
     void aFailedLocalSaveIsNeverASuccess();
     void noSuccessLineAfterAFailedLocalSave_data();
     void noSuccessLineAfterAFailedLocalSave();
@@ -161,7 +165,7 @@ void SaveRideDialogBackendTest::progressCombinesTheFourShares()
     QVERIFY(saver);
     QSignalSpy progress(save.get(), &SaveRideDialogBackend::progressChanged);
     if (localSaved)
-        emit saver->localSaveFinished();
+        emit saver->localSaveFinished(false);
     emit saver->stravaUploadProgress(strava);
     emit saver->trainingPeaksUploadProgress(trainingPeaks);
     emit saver->velorinUploadProgress(maker);
@@ -177,15 +181,19 @@ void SaveRideDialogBackendTest::progressCombinesTheFourShares()
 void SaveRideDialogBackendTest::statusFollowsTheSaversSteps_data()
 {
     QTest::addColumn<bool>("tcxToo");
+    QTest::addColumn<bool>("tcxSaved");
     QTest::addColumn<QString>("fileLine");
-    // The line names the files the save writes.
-    QTest::newRow("FIT only") << false << "FIT file saved";
-    QTest::newRow("FIT and TCX") << true << "FIT and TCX files saved";
+    // The line names the files the save wrote.
+    QTest::newRow("FIT only") << false << false << "FIT file saved";
+    QTest::newRow("FIT and TCX") << true << true << "FIT and TCX files saved";
+    QTest::newRow("FIT and TCX, the TCX file not written") << true << false
+                                                           << "FIT file saved; the TCX file could not be saved";
 }
 
 void SaveRideDialogBackendTest::statusFollowsTheSaversSteps()
 {
     QFETCH(bool, tcxToo);
+    QFETCH(bool, tcxSaved);
     QFETCH(QString, fileLine);
     m_rig->account->settings().setSaveTcxAlongsideFit(tcxToo);
     auto save = backend(rideOn(EndOfRideRig::course(), 60));
@@ -202,8 +210,8 @@ void SaveRideDialogBackendTest::statusFollowsTheSaversSteps()
     QCOMPARE(save->progress(), 50);
 
     const QList<std::pair<std::function<void()>, QString>> steps{
-        {[saver] { emit saver->localSaveFinished(); }, fileLine},
-        {[saver] { emit saver->velorinUploadFinished(); }, QStringLiteral("Activity uploaded to Velorinox")},
+        {[saver, tcxSaved] { emit saver->localSaveFinished(tcxSaved); }, fileLine},
+        {[saver] { emit saver->velorinUploadFinished(true); }, QStringLiteral("Activity uploaded to Velorinox")},
         {[saver] { emit saver->stravaUploadFinished(true); }, QStringLiteral("Activity uploaded to Strava")},
         {[saver] { emit saver->trainingPeaksUploadFinished(true); }, QStringLiteral("Activity uploaded to TrainingPeaks")},
     };
@@ -221,20 +229,49 @@ void SaveRideDialogBackendTest::statusFollowsTheSaversSteps()
 void SaveRideDialogBackendTest::aSuccessClosesASecondLater_data()
 {
     QTest::addColumn<bool>("outsideServicesConnected");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("every service connected") << true << QStringList{QStringLiteral("Activity uploaded to Strava"),
-                                                                    QStringLiteral("Activity uploaded to TrainingPeaks")};
-    QTest::newRow("only the maker's service") << false << QStringList{};
+    QTest::addColumn<bool>("localRoute");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("tcx");   // "not kept", "written" or "refused" (its path is taken)
+    QTest::addColumn<QString>("fileLine");
+    QTest::addColumn<QStringList>("lines");   // the uploads said done
+    const QString maker = QStringLiteral("Activity uploaded to Velorinox");
+    const QString fitOnly = QStringLiteral("FIT file saved");
+    QTest::newRow("every service connected")
+        << true << false << 60 << "not kept" << fitOnly
+        << QStringList{maker, QStringLiteral("Activity uploaded to Strava"), QStringLiteral("Activity uploaded to TrainingPeaks")};
+    QTest::newRow("only the maker's service") << false << false << 60 << "not kept" << fitOnly << QStringList{maker};
+    // Nothing is sent to the maker's service for these: no line says it went there.
+    QTest::newRow("a local route") << false << true << 60 << "not kept" << fitOnly << QStringList{};
+    QTest::newRow("a ride of five seconds") << false << false << 5 << "not kept" << fitOnly << QStringList{};
+    QTest::newRow("FIT and TCX") << false << false << 60 << "written" << "FIT and TCX files saved" << QStringList{maker};
+    // The FIT file is the ride's: the ride is saved, and the rider reads which file is missing.
+    QTest::newRow("FIT and TCX, the TCX file refused")
+        << false << false << 60 << "refused" << "FIT file saved; the TCX file could not be saved"
+        << QStringList{maker};
 }
 
 void SaveRideDialogBackendTest::aSuccessClosesASecondLater()
 {
     QFETCH(bool, outsideServicesConnected);
+    QFETCH(bool, localRoute);
+    QFETCH(int, seconds);
+    QFETCH(QString, tcx);
+    QFETCH(QString, fileLine);
     QFETCH(QStringList, lines);
     m_rig->makerAccepts();
     for (auto& client : m_rig->clients)
         client->configured = outsideServicesConnected;
-    auto save = backend(rideOn(EndOfRideRig::course(), 60));
+    if (localRoute)
+        m_model = RideStartModel(EndOfRideRig::localRoute(), EndOfRideRig::course(), {}, false, 0, false);
+    m_rig->account->settings().setSaveTcxAlongsideFit(tcx != QLatin1String("not kept"));
+    const ActivityFile ride = rideOn(EndOfRideRig::course(), seconds);
+    if (tcx == QLatin1String("refused")) {
+        // A folder where the TCX file should be.
+        const QString tcxPath = velorin::importer::RideFileWriter::tcxFileName(m_model.realLifeVideo().name(),
+                                                                               ride.startTime());
+        QVERIFY(QDir().mkpath(tcxPath));
+    }
+    auto save = backend(ride);
     QStringList seen;
     connect(save.get(), &SaveRideDialogBackend::messageChanged, this, [&]() { seen.append(save->message()); });
     QSignalSpy warnings(save.get(), &SaveRideDialogBackend::warning);
@@ -242,15 +279,23 @@ void SaveRideDialogBackendTest::aSuccessClosesASecondLater()
     save->start();
     QTRY_COMPARE_WITH_TIMEOUT(save->message(), success, savingBound);
     QCOMPARE(save->progress(), 100);
-    for (const QString& line : lines)
-        QVERIFY2(seen.contains(line), qPrintable(line));
-    QCOMPARE(seen.contains(QStringLiteral("Activity uploaded to Strava")), outsideServicesConnected);
+    QStringList uploadsSeen;
+    for (const QString& line : seen) {
+        if (line.startsWith(QStringLiteral("Activity uploaded to")))
+            uploadsSeen.append(line);
+    }
+    QStringList uploads = lines;
+    uploads.sort();
+    uploadsSeen.sort();
+    QCOMPARE(uploadsSeen, uploads);
+    QVERIFY2(seen.contains(fileLine), qPrintable(seen.join(QLatin1Char('\n'))));
     QVERIFY(warnings.isEmpty());
-    // What the program's window tells the rider once the save window has gone.
+    // What the program's window tells the rider once the save window has gone: a missing
+    // TCX file too.
     QStringList notice = save->noticeLines();
     QCOMPARE(notice.takeFirst(), success);
-    QStringList uploads = lines + QStringList{QStringLiteral("Activity uploaded to Velorinox")};
-    uploads.sort();
+    if (tcx == QLatin1String("refused"))
+        QCOMPARE(notice.takeFirst(), fileLine);
     notice.sort();
     QCOMPARE(notice, uploads);
 
@@ -311,10 +356,37 @@ void SaveRideDialogBackendTest::aRideWithoutDataPointsToTheSensors()
     QCOMPARE(save->noticeLines(), QStringList());
 }
 
+void SaveRideDialogBackendTest::aFailedLocalSaveIsNeverASuccess_data()
+{
+    QTest::addColumn<bool>("databaseRefuses");   // else the rides folder does
+    QTest::addColumn<Targets>("failing");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("box");
+    const QString notStored = QStringLiteral("Not stored here: the ride will be offered for recovery at the next start");
+    const QString notStoredBox = QStringLiteral("Your ride could not be stored on this computer.<br><br>It will be "
+                                                "offered for recovery the next time Velorinox starts.");
+    const QString notInHistory = QStringLiteral("Not added to the ride history");
+    const QString notInHistoryBox = QStringLiteral("Your ride could not be added to the ride history on this "
+                                                   "computer.<br><br>Its FIT file is in the rides folder, but no "
+                                                   "upload will be retried for it.");
+    QTest::newRow("the rides folder refuses the file") << false << Targets{} << notStored << notStoredBox;
+    // The ride has no row: nothing lists it, and a failed upload has nothing to be retried from.
+    QTest::newRow("the database refuses the ride") << true << Targets{} << notInHistory << notInHistoryBox;
+    QTest::newRow("the database refuses the ride, Strava fails") << true << Targets{Strava} << notInHistory
+                                                                  << notInHistoryBox;
+}
+
 void SaveRideDialogBackendTest::aFailedLocalSaveIsNeverASuccess()
 {
-    m_rig->makerAccepts();
-    blockTheRidesFolder();
+    QFETCH(bool, databaseRefuses);
+    QFETCH(Targets, failing);
+    QFETCH(QString, status);
+    QFETCH(QString, box);
+    failAt(failing);
+    if (databaseRefuses)
+        QVERIFY(QSqlQuery(m_rig->store->manager->database()).exec(QStringLiteral("DROP TABLE activity")));
+    else
+        blockTheRidesFolder();
     QStringList seen;
     QPointer<SaveRideDialogBackend> watched;
     RiderScript script;
@@ -331,13 +403,13 @@ void SaveRideDialogBackendTest::aFailedLocalSaveIsNeverASuccess()
         return !srd && !seen.isEmpty();
     });
     const QList<MessageDialogs::OpenBox> boxes = runWindow(rideOn(EndOfRideRig::course(), 60));
-    QVERIFY(!seen.contains(success));
-    QVERIFY(seen.contains(QStringLiteral("Not stored here: the ride will be offered for recovery at the next start")));
+    const QString context = seen.join(QLatin1Char('\n'));
+    QVERIFY2(!seen.contains(success), qPrintable(context));
+    QVERIFY2(seen.contains(status), qPrintable(context));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QStringLiteral("Error saving activity"));
     QCOMPARE(boxes.first().icon, velorin::ui::Icon::Warning);
-    QCOMPARE(boxes.first().text, QStringLiteral("Your ride could not be stored on this computer.<br><br>It will be "
-                                                "offered for recovery the next time Velorinox starts."));
+    QCOMPARE(boxes.first().text, box);
 }
 
 void SaveRideDialogBackendTest::noSuccessLineAfterAFailedLocalSave_data()
@@ -372,7 +444,7 @@ void SaveRideDialogBackendTest::noSuccessLineAfterAFailedLocalSave()
             emit saver->localSaveFailed();
             break;
         case 'V':
-            emit saver->velorinUploadFinished();
+            emit saver->velorinUploadFinished(true);
             break;
         case 'S':
             emit saver->stravaUploadFinished(true);

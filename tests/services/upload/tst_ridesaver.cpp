@@ -284,10 +284,13 @@ void RideSaverTest::tcxBesideFitOnRequest()
     SaverWatch watch(*saver);
     saver->saveRide(recordedRide(rideStart, 4), startModel(velorin::model::Course::RoutePart),
                     velorin::model::ActivityMetaData());
+    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
+    // The local save is told done only once the TCX file it names is there.
+    bool tcxThereWhenSaved = false;
+    connect(saver.get(), &RideSaver::localSaveFinished, this, [&] { tcxThereWhenSaved = QFile::exists(tcxPath); });
     QTRY_COMPARE_WITH_TIMEOUT(watch.finished.size(), 1, savingBound);
     QThreadPool::globalInstance()->waitForDone();
 
-    const QString tcxPath = m_store->database->findActivitySummariesForRide(route()).back().activityFilePath();
     QVERIFY(velorin::test::logCount(m_rig->logs, withTcx ? QStringLiteral("(+TCX)") : QStringLiteral("(FIT only)")) == 1);
     QCOMPARE(QFile::exists(tcxPath), withTcx && tcxConverts);
     QCOMPARE(velorin::test::logCount(m_rig->logs, QStringLiteral("No TCX document for this ride. TCX not saved")),
@@ -298,6 +301,8 @@ void RideSaverTest::tcxBesideFitOnRequest()
         QVERIFY(tcx.contains("<Trackpoint>"));
     }
     QCOMPARE(watch.localSaved.size(), 1);
+    QCOMPARE(watch.localSaved.first().first().toBool(), withTcx && tcxConverts);
+    QCOMPARE(tcxThereWhenSaved, withTcx && tcxConverts);
     const QByteArray onDisk = fileBytes(RideSaver::fitPathFor(tcxPath));
     QVERIFY(!onDisk.isEmpty());
     for (ScriptedUploadClient* client : {m_stravaClient.get(), m_trainingPeaksClient.get(), m_intervalsIcuClient.get()}) {

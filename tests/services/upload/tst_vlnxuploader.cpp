@@ -199,10 +199,12 @@ void VlNxUploaderTest::ridesThatDoNotQualifySendNothing()
     m_store->database->saveActivityUploadStatus(summary.id(), UploadTarget::VELORINOX, UploadStatus::INITIAL);
     QList<QByteArray> order;
     connect(m_uploader.get(), &VlNxUploader::metaDataUploadFinished, this, [&] { order.append("metadata"); });
-    connect(m_uploader.get(), &VlNxUploader::activityUploadFinished, this, [&] { order.append("activity"); });
+    connect(m_uploader.get(), &VlNxUploader::activityUploadFinished, this,
+            [&](const ActivitySummary&, bool uploadPerformed) { order.append(uploadPerformed ? "activity sent" : "activity"); });
 
     m_uploader->uploadActivity(velorin::model::ActivityMetaData(), summary, ride);
 
+    // Done, and said to be done without anything sent.
     QCOMPARE(order, (QList<QByteArray>{"metadata", "activity"}));
     QCOMPARE(m_store->row(summary.id(), UploadTarget::VELORINOX).first, QStringLiteral("OK"));
     QTest::qWait(50);
