@@ -96,8 +96,8 @@ private slots:
     // The General pane: "Logs uploaded successfully." and "your problem description was sent".
     void logsUploaded_data();
     void logsUploaded();
-    // The save window: "FIT file saved", "Activity uploaded to Strava", "Ride has been saved
-    // successfully", with the program's ride saver and uploaders.
+    // The save window: "FIT file saved", "Activity uploaded to Strava" (and TrainingPeaks),
+    // "Ride has been saved successfully", with the program's ride saver and uploaders.
     void rideSaved_data();
     void rideSaved();
 };
@@ -411,31 +411,41 @@ void ToldIsDoneTest::logsUploaded()
 
 void ToldIsDoneTest::rideSaved_data()
 {
+    QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("fileSaved");   // "FIT file saved"
-    QTest::addColumn<bool>("uploaded");    // "Activity uploaded to Strava"
+    QTest::addColumn<bool>("uploaded");    // "Activity uploaded to" the service
     QTest::addColumn<bool>("success");     // "Ride has been saved successfully"
-    QTest::newRow("control: Strava takes the ride") << "taken" << true << true << true;
-    QTest::newRow("the service answers an error") << "refused" << true << false << false;
-    QTest::newRow("the service answers nothing, the try is given up") << "given up" << true << false << false;
-    // Nothing failed: the ride is stored and went everywhere the rider still wants it.
-    QTest::newRow("the service was disconnected meanwhile") << "disconnected" << true << false << true;
-    QTest::newRow("the rides folder refuses the file") << "folder refuses" << false << false << false;
+    for (const QString& service : {QStringLiteral("Strava"), QStringLiteral("TrainingPeaks")}) {
+        const auto row = [&service](const char* name, const char* outcome, bool fileSaved, bool uploaded, bool success) {
+            QTest::addRow("%s, %s", qPrintable(service), name)
+                << service << QString::fromLatin1(outcome) << fileSaved << uploaded << success;
+        };
+        row("control: the service takes the ride", "taken", true, true, true);
+        row("the service answers an error", "refused", true, false, false);
+        row("the service answers nothing, the try is given up", "given up", true, false, false);
+        // Nothing failed: the ride is stored and went everywhere the rider still wants it.
+        row("the service was disconnected meanwhile", "disconnected", true, false, true);
+        row("the rides folder refuses the file", "folder refuses", false, false, false);
+    }
 }
 
 void ToldIsDoneTest::rideSaved()
 {
+    QFETCH(QString, service);
     QFETCH(QString, outcome);
     QFETCH(bool, fileSaved);
     QFETCH(bool, uploaded);
     QFETCH(bool, success);
-    OutsideServicesRig rig(OutsideService::named(QStringLiteral("Strava")));
+    OutsideServicesRig rig(OutsideService::named(service));
+    const QString other = service == QLatin1String("Strava") ? QStringLiteral("TrainingPeaks") : QStringLiteral("Strava");
     velorin::test::FakeHttpServer& api = rig.rig.api;
     // The maker's service and the other two services take the ride.
     api.route("POST", QString::fromLatin1(apipath::saveActivityMetaData),
               HttpReply::json(QJsonDocument(QJsonObject{{QStringLiteral("ActivityID"), 4711}})));
     api.route("POST", QString::fromLatin1(apipath::saveActivityFileFit).arg(4711), HttpReply::withStatus(200));
     api.route("GET", QStringLiteral("/api/user/activity/4711/stats"), HttpReply::json(QByteArray("{}")));
+    api.route("POST", QString::fromLatin1(OutsideService::stravaUploads), HttpReply::withStatus(201, "{}"));
     api.route("POST", QString::fromLatin1(OutsideService::trainingPeaksUploads), HttpReply::withStatus(201, "{}"));
     api.route("POST", QString::fromLatin1(velorin::test::MainWindowRig::intervalsIcuUploads),
               HttpReply::withStatus(201, "{}"));
@@ -491,10 +501,10 @@ void ToldIsDoneTest::rideSaved()
     const QStringList shown = said + backend.noticeLines();
     const QString context = shown.join(QLatin1Char('\n'));
     QVERIFY2(anyContains(shown, QStringLiteral("FIT file saved")) == fileSaved, qPrintable(context));
-    QVERIFY2(anyContains(shown, QStringLiteral("Activity uploaded to Strava")) == uploaded, qPrintable(context));
+    QVERIFY2(anyContains(shown, QStringLiteral("Activity uploaded to %1").arg(service)) == uploaded, qPrintable(context));
     QVERIFY2(anyContains(shown, QStringLiteral("Ride has been saved successfully")) == success, qPrintable(context));
     // The other services took it in every row.
-    QVERIFY2(anyContains(shown, QStringLiteral("Activity uploaded to TrainingPeaks")) == fileSaved, qPrintable(context));
+    QVERIFY2(anyContains(shown, QStringLiteral("Activity uploaded to %1").arg(other)) == fileSaved, qPrintable(context));
 }
 
 QTEST_MAIN(ToldIsDoneTest)
