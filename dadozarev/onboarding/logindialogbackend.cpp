@@ -140,6 +140,8 @@ void LoginDialogBackend::signInWithGoogle()
 
 void LoginDialogBackend::signInWithApple()
 {
+    // The page's sign-in is Apple's now: an earlier Google identity does not name its account.
+    m_lastGoogleProfile = services::GoogleUserProfile();
     startSignIn(LoginTexts::tr("Signing in with Apple\u2026"));
     m_accountHandler->signInWithApple();
 }
@@ -170,8 +172,21 @@ void LoginDialogBackend::onGoogleSignInOAuthSucceeded(const services::GoogleUser
     m_lastGoogleProfile = googleUserProfile;
 }
 
+bool LoginDialogBackend::isThisPagesSignIn(const services::FullUserProfile& signedIn) const
+{
+    // A Google sign-in is known by its identity. Without one (Apple's), only a sign-in the
+    // page still waits for can be its own.
+    if (m_lastGoogleProfile.hasSubject())
+        return isAccountOf(signedIn, m_lastGoogleProfile);
+    return !m_signInButtonEnabled;
+}
+
 void LoginDialogBackend::onLoginCompleted(const services::FullUserProfile& userProfile)
 {
+    // The account handler also reports the refreshes of the rider already signed in: they
+    // are not this page's sign-in, and a page whose own sign-in failed must go on saying so.
+    if (!isThisPagesSignIn(userProfile))
+        return;
     m_signInTimer->stop();
     // The browser has the focus by now; the rider should see the page finish.
     emit bringToFront();
@@ -182,8 +197,7 @@ void LoginDialogBackend::onLoginCompleted(const services::FullUserProfile& userP
 
 void LoginDialogBackend::fetchProfilePicture(const services::FullUserProfile& signedIn)
 {
-    // Only the account of this page's Google sign-in gets its picture; another rider's
-    // sign-in while the page is open (a refresh, one after the Google account was refused)
+    // Only the account of this page's Google sign-in gets its picture; an Apple sign-in
     // keeps its own.
     if (!isAccountOf(signedIn, m_lastGoogleProfile)) {
         finishSignIn();

@@ -78,6 +78,7 @@ private:
     void showFailure(const QString& statusText);
     void onGoogleSignInOAuthSucceeded(const services::GoogleUserProfile& googleUserProfile);
     void onLoginCompleted(const services::FullUserProfile& userProfile);
+    bool isThisPagesSignIn(const services::FullUserProfile& signedIn) const;
     void fetchProfilePicture(const services::FullUserProfile& signedIn);
     void onProfilePictureReceived(QNetworkReply* reply, const services::GoogleUserProfile& owner);
     void storePicture(const QImage& picture, const services::GoogleUserProfile& owner);

@@ -333,17 +333,22 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount_data()
 {
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<int>("pictureRequests");
+    QTest::addColumn<QString>("status");
     // Rider 8 is signed in; the page, opened from the settings, runs a Google sign-in for
     // another account. Rider 8's next sign-in (a token refresh) completes while the page
     // is open, or the picture of the Google account arrives after rider 8 signed in again.
-    QTest::newRow("Google account refused, then rider 8 refreshed") << "refused" << 0;
-    QTest::newRow("picture answered after rider 8 signed in again") << "late picture" << 1;
+    // Rider 8's refresh is not the page's sign-in: a page whose own sign-in failed keeps
+    // saying so, stays open and lets the rider try again.
+    QTest::newRow("Google account refused, then rider 8 refreshed") << "refused" << 0 << "Account unknown.";
+    QTest::newRow("Google sign-in failed, then rider 8 refreshed") << "Google failed" << 0 << failedText;
+    QTest::newRow("picture answered after rider 8 signed in again") << "late picture" << 1 << doneText;
 }
 
 void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
 {
     QFETCH(QString, meanwhile);
     QFETCH(int, pictureRequests);
+    QFETCH(QString, status);
 
     QVERIFY(m_account->signIn(8));
     const SavedUserProfile rider8 = m_account->handler().userProfile().savedUserProfile();
@@ -362,11 +367,16 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
     backend.signInWithGoogle();
     QSignalSpy refused(&handler, &VelorinAccountHandler::accountUnknown);
     QSignalSpy completed(&handler, &VelorinAccountHandler::userLoginCompleted);
-    emit m_googleFlows.first()->loggedIn(GoogleUserProfile{
-        riderEmail, QStringLiteral("google-sub"), m_account->api().url(QStringLiteral("/photo=s96-c"))});
+    QSignalSpy closed(&backend, &LoginDialogBackend::shouldClose);
+    if (meanwhile == QLatin1String("Google failed")) {
+        emit m_googleFlows.first()->error(QStringLiteral("Google: access_denied -- no"));
+    } else {
+        emit m_googleFlows.first()->loggedIn(GoogleUserProfile{
+            riderEmail, QStringLiteral("google-sub"), m_account->api().url(QStringLiteral("/photo=s96-c"))});
+    }
     if (meanwhile == QLatin1String("refused")) {
         QVERIFY(refused.wait(5000));
-    } else {
+    } else if (meanwhile == QLatin1String("late picture")) {
         QVERIFY(completed.wait(5000));
         QTRY_COMPARE(m_account->api().heldReplyCount(), 1);
     }
@@ -377,10 +387,16 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
     QSignalSpy ended(again.get(), &velorin::services::UserLoginResult::finished);
     QVERIFY(ended.wait(5000));
     QCOMPARE(handler.userProfile().userId(), 8);
-    QTRY_VERIFY(backend.statusText() == doneText || m_account->api().heldReplyCount() > 0);
-    m_account->api().releaseHeldReplies();
-    QTRY_COMPARE(backend.statusText(), doneText);
+    if (meanwhile == QLatin1String("late picture")) {
+        QTRY_VERIFY(backend.statusText() == doneText || m_account->api().heldReplyCount() > 0);
+        m_account->api().releaseHeldReplies();
+    }
+    QTRY_COMPARE(backend.statusText(), status);
     QTest::qWait(50);
+    m_clock->advanceMs(LoginDialogBackend::closeDelay.count());
+    QCOMPARE(closed.size(), status == doneText ? 1 : 0);
+    QCOMPARE(backend.signInButtonEnabled(), status != doneText);
+    QVERIFY(backend.okButtonEnabled());
 
     // The other account's face never lands in rider 8's profile, in memory or on disk.
     QVERIFY(handler.userProfile().savedUserProfile().picture().isNull());
