@@ -5463,6 +5463,14 @@ und Uploads zu Drittanbietern einschließen</translation>
         <translation>Verbunden – FTMS-Characteristics abonniert.</translation>
     </message>
     <message>
+        <source>Connected — subscribing to FTMS characteristics…</source>
+        <translation>Verbunden – FTMS-Characteristics werden abonniert…</translation>
+    </message>
+    <message>
+        <source>Connected — but the trainer refused the subscription to its FTMS characteristics, so its values may not arrive.</source>
+        <translation>Verbunden – aber der Trainer hat das Abonnement seiner FTMS-Characteristics abgelehnt, daher kommen seine Werte womöglich nicht an.</translation>
+    </message>
+    <message>
         <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
         <translation>Verbunden – dieser Trainer hat keinen FTMS-Kontrollpunkt und nimmt daher weder Zielleistung noch Steigung noch Stopp an.</translation>
     </message>

@@ -5463,6 +5463,14 @@ en TCX y en las subidas a terceros</translation>
         <translation>Conectado — suscrito a las características FTMS.</translation>
     </message>
     <message>
+        <source>Connected — subscribing to FTMS characteristics…</source>
+        <translation>Conectado — suscribiéndose a las características FTMS…</translation>
+    </message>
+    <message>
+        <source>Connected — but the trainer refused the subscription to its FTMS characteristics, so its values may not arrive.</source>
+        <translation>Conectado — pero el rodillo ha rechazado la suscripción a sus características FTMS, así que puede que sus valores no lleguen.</translation>
+    </message>
+    <message>
         <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
         <translation>Conectado — este rodillo no tiene punto de control FTMS, así que no acepta potencia objetivo, pendiente ni parada.</translation>
     </message>

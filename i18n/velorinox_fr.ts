@@ -5463,6 +5463,14 @@ dans les fichiers TCX et les envois vers des services tiers</translation>
         <translation>Connecté — abonné aux caractéristiques FTMS.</translation>
     </message>
     <message>
+        <source>Connected — subscribing to FTMS characteristics…</source>
+        <translation>Connecté — abonnement aux caractéristiques FTMS en cours…</translation>
+    </message>
+    <message>
+        <source>Connected — but the trainer refused the subscription to its FTMS characteristics, so its values may not arrive.</source>
+        <translation>Connecté — mais le home trainer a refusé l’abonnement à ses caractéristiques FTMS, ses valeurs risquent de ne pas arriver.</translation>
+    </message>
+    <message>
         <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
         <translation>Connecté — ce home trainer n&apos;a pas de point de contrôle FTMS : il n&apos;accepte ni puissance cible, ni pente, ni arrêt.</translation>
     </message>

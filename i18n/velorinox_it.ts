@@ -5463,6 +5463,14 @@ nei file TCX e nei caricamenti su servizi terzi</translation>
         <translation>Connesso — iscritto alle caratteristiche FTMS.</translation>
     </message>
     <message>
+        <source>Connected — subscribing to FTMS characteristics…</source>
+        <translation>Connesso — iscrizione alle caratteristiche FTMS in corso…</translation>
+    </message>
+    <message>
+        <source>Connected — but the trainer refused the subscription to its FTMS characteristics, so its values may not arrive.</source>
+        <translation>Connesso — ma il rullo ha rifiutato l’iscrizione alle sue caratteristiche FTMS, quindi i suoi valori potrebbero non arrivare.</translation>
+    </message>
+    <message>
         <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
         <translation>Connesso — questo rullo non ha il Control Point FTMS, quindi non accetta potenza obiettivo, pendenza né arresto.</translation>
     </message>

@@ -5463,6 +5463,14 @@ in TCX en uploads naar derden</translation>
         <translation>Verbonden — geabonneerd op FTMS-kenmerken.</translation>
     </message>
     <message>
+        <source>Connected — subscribing to FTMS characteristics…</source>
+        <translation>Verbonden — bezig met abonneren op FTMS-kenmerken…</translation>
+    </message>
+    <message>
+        <source>Connected — but the trainer refused the subscription to its FTMS characteristics, so its values may not arrive.</source>
+        <translation>Verbonden — maar de trainer weigerde het abonnement op zijn FTMS-kenmerken, dus zijn waarden komen mogelijk niet aan.</translation>
+    </message>
+    <message>
         <source>Connected — this trainer has no FTMS Control Point, so it takes no target power, grade or stop.</source>
         <translation>Verbonden — deze trainer heeft geen FTMS-besturingspunt en neemt dus geen doelvermogen, helling of stop aan.</translation>
     </message>

@@ -307,7 +307,17 @@ void BleScanDialogBackend::createTestSensor(int type)
                 [this, number](unsigned metres) { setMetric(m_distance, number(metres)); });
         connect(trainer, &ble::BleFitnessMachineSensor::elapsedTimeUpdated, this,
                 [this, number](int seconds) { setMetric(m_elapsed, number(seconds)); });
-        wireConnection(trainer, tr("Connected — subscribed to FTMS characteristics."));
+        wireConnection(trainer, tr("Connected — subscribing to FTMS characteristics…"));
+        // Subscribed once the trainer has confirmed it; a trainer without a Control Point
+        // keeps saying what it cannot take.
+        connect(trainer, &ble::BleFitnessMachineSensor::subscribed, this, [this, trainer] {
+            if (trainer->takesCommands())
+                setStatusText(tr("Connected — subscribed to FTMS characteristics."));
+        });
+        connect(trainer, &ble::BleFitnessMachineSensor::subscriptionFailed, this, [this] {
+            setStatusText(tr("Connected — but the trainer refused the subscription to its FTMS characteristics, so "
+                             "its values may not arrive."));
+        });
         connect(trainer, &ble::BleFitnessMachineSensor::controlGranted, this, [this] {
             m_controlGranted = true;
             setStatusText(tr("Trainer control granted — ERG / SIM commands will now take effect."));

@@ -59,6 +59,8 @@ QString BleFitnessMachineSensor::resultText(int resultCode)
 void BleFitnessMachineSensor::releaseControl()
 {
     m_controlGranted = false;
+    // What the last link was still to confirm belongs to it.
+    m_subscriptionsPending = 0;
 }
 
 GattService* BleFitnessMachineSensor::service() const
@@ -79,6 +81,10 @@ void BleFitnessMachineSensor::onServiceDiscovered(const QBluetoothUuid& uuid)
     connect(opened, &GattService::stateChanged, this, &BleFitnessMachineSensor::onServiceStateChanged);
     connect(opened, &GattService::characteristicChanged, this, &BleFitnessMachineSensor::onCharacteristicChanged);
     link().logDescriptorWrites(*opened);
+    connect(opened, &GattService::descriptorWritten, this,
+            [this, opened](const QBluetoothUuid&, const QBluetoothUuid& descriptor, const QByteArray&) {
+                onDescriptorWritten(opened, descriptor);
+            });
     connect(opened, &GattService::characteristicWritten, this, &BleFitnessMachineSensor::logCharacteristicWritten);
     connect(opened, &GattService::errorOccurred, this, &BleFitnessMachineSensor::onServiceError);
     link().discoverDetails(opened);
@@ -109,10 +115,12 @@ void BleFitnessMachineSensor::onServiceStateChanged(QLowEnergyService::ServiceSt
     }
 
     qCDebug(lcBle).noquote() << logPrefix() << "enabling Indoor Bike Data notifications";
-    enableCccd(*ready, bikeData, uuids::enableNotifications());
+    m_subscriptionsPending = 0;
+    const bool bikeDataSubscribing = enableCccd(*ready, bikeData, uuids::enableNotifications());
+    m_subscriptionsPending += int(bikeDataSubscribing);
     if (status.isValid()) {
         qCDebug(lcBle).noquote() << logPrefix() << "enabling Status indications";
-        enableCccd(*ready, status, uuids::enableIndications());
+        m_subscriptionsPending += int(enableCccd(*ready, status, uuids::enableIndications()));
     } else {
         qCWarning(lcBle).noquote()
             << logPrefix()
@@ -120,7 +128,7 @@ void BleFitnessMachineSensor::onServiceStateChanged(QLowEnergyService::ServiceSt
     }
     if (controlPoint.isValid()) {
         qCDebug(lcBle).noquote() << logPrefix() << "enabling Control Point indications";
-        enableCccd(*ready, controlPoint, uuids::enableIndications());
+        m_subscriptionsPending += int(enableCccd(*ready, controlPoint, uuids::enableIndications()));
     } else {
         qCWarning(lcBle).noquote()
             << logPrefix()
@@ -128,8 +136,13 @@ void BleFitnessMachineSensor::onServiceStateChanged(QLowEnergyService::ServiceSt
         // The trainer gives its data but takes no resistance: the rider is told so.
         controlRefused(QStringLiteral("no Control Point characteristic (0x2AD9)"));
     }
-    // The descriptor writes are queued; data shows that they took.
+    // The descriptor writes are queued: the link is up, the subscriptions are told once
+    // the trainer has answered them.
     emit connected();
+    if (!bikeDataSubscribing) {
+        m_subscriptionsPending = 0;
+        emit subscriptionFailed();
+    }
 
     if (m_controlWanted && controlPoint.isValid() && service() == ready) {
         qCInfo(lcBle).noquote() << logPrefix() << "re-requesting control after reconnect";
@@ -154,6 +167,19 @@ void BleFitnessMachineSensor::onServiceError(QLowEnergyService::ServiceError ser
     qCWarning(lcBle).noquote() << logPrefix() << "service error" << text::enumName(serviceError);
     if (serviceError == QLowEnergyService::CharacteristicWriteError)
         recordCommandResult(false, QStringLiteral("control point write failed"));
+    // The only descriptors written are the subscriptions.
+    if (serviceError == QLowEnergyService::DescriptorWriteError && m_subscriptionsPending > 0) {
+        m_subscriptionsPending = 0;
+        emit subscriptionFailed();
+    }
+}
+
+void BleFitnessMachineSensor::onDescriptorWritten(GattService* written, const QBluetoothUuid& descriptor)
+{
+    if (written != service() || descriptor != uuids::clientCharacteristicConfiguration || m_subscriptionsPending <= 0)
+        return;
+    if (--m_subscriptionsPending == 0)
+        emit subscribed();
 }
 
 void BleFitnessMachineSensor::parseIndoorBikeData(const QByteArray& value)

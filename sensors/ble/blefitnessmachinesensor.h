@@ -44,6 +44,12 @@ public:
     // The rider-facing text of a control point result code.
     static QString resultText(int resultCode);
 
+signals:
+    // The trainer confirmed every subscription of the service's current link.
+    void subscribed();
+    // The trainer refused a subscription, or its Indoor Bike Data has none to take.
+    void subscriptionFailed();
+
 protected:
     void releaseControl() override;
 
@@ -53,12 +59,15 @@ private:
     void onServiceStateChanged(QLowEnergyService::ServiceState state);
     void onCharacteristicChanged(const QBluetoothUuid& characteristic, const QByteArray& value);
     void onServiceError(QLowEnergyService::ServiceError error);
+    void onDescriptorWritten(GattService* written, const QBluetoothUuid& descriptor);
     GattService* service() const;
     void writeControlPoint(const QByteArray& request);
     void recordCommandResult(bool accepted, const QString& label);
 
     bool m_controlGranted = false;
     bool m_controlWanted = false;
+    // Subscriptions of the current link written but not yet confirmed.
+    int m_subscriptionsPending = 0;
 };
 
 } // namespace velorin::ble

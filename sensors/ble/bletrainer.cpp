@@ -109,13 +109,14 @@ void BleTrainer::controlRefused(const QString& reason)
     emit controlProblemChanged(true);
 }
 
-void BleTrainer::enableCccd(GattService& service, const GattCharacteristic& characteristic, const QByteArray& value)
+bool BleTrainer::enableCccd(GattService& service, const GattCharacteristic& characteristic, const QByteArray& value)
 {
     if (!characteristic.hasDescriptor(uuids::clientCharacteristicConfiguration)) {
         qCWarning(lcBle).noquote() << logPrefix() << "CCCD missing for" << characteristic.uuid;
-        return;
+        return false;
     }
     service.writeDescriptor(characteristic.uuid, uuids::clientCharacteristicConfiguration, value);
+    return true;
 }
 
 void BleTrainer::logCharacteristicWritten(const QBluetoothUuid& characteristic, const QByteArray& value) const

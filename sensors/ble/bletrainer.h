@@ -84,8 +84,8 @@ protected:
     // Warns with the message and reports it.
     void reportError(const QString& message);
     // Writes the configuration descriptor; a characteristic without one is left
-    // unsubscribed with a warning.
-    void enableCccd(GattService& service, const GattCharacteristic& characteristic, const QByteArray& value);
+    // unsubscribed with a warning. False when nothing was written.
+    bool enableCccd(GattService& service, const GattCharacteristic& characteristic, const QByteArray& value);
     // The debug line of a characteristic write the trainer confirmed.
     void logCharacteristicWritten(const QBluetoothUuid& characteristic, const QByteArray& value) const;
 

@@ -139,6 +139,8 @@ private slots:
     void trainerCommandsNeedAFitnessMachine();
     void theTrainerPanelNeedsAControlPoint_data();
     void theTrainerPanelNeedsAControlPoint();
+    void subscribedOnlyOnceTheTrainerConfirms_data();
+    void subscribedOnlyOnceTheTrainerConfirms();
     void loggingRulesWhileOpen_data();
     void loggingRulesWhileOpen();
 };
@@ -716,6 +718,51 @@ void BleScanDialogBackendTest::theTrainerPanelNeedsAControlPoint()
         QVERIFY(!dialog.ftmsControlEnabled());
         bench.clock.advanceMs(60000);
     }
+}
+
+void BleScanDialogBackendTest::subscribedOnlyOnceTheTrainerConfirms_data()
+{
+    QTest::addColumn<QBluetoothUuid>("refused");
+    QTest::addColumn<QString>("finalText");
+    const QString subscribed = QStringLiteral("Connected — subscribed to FTMS characteristics.");
+    const QString refusedText = QStringLiteral(
+        "Connected — but the trainer refused the subscription to its FTMS characteristics, so its values may not "
+        "arrive.");
+    QTest::newRow("every subscription confirmed") << QBluetoothUuid() << subscribed;
+    QTest::newRow("Indoor Bike Data refused") << QBluetoothUuid(uuids::indoorBikeData) << refusedText;
+    QTest::newRow("Control Point refused") << QBluetoothUuid(uuids::fitnessMachineControlPoint) << refusedText;
+}
+
+// The trainer answers its subscriptions a moment after the link is up: until then the
+// dialog says it is subscribing, and a subscription the trainer refused is told, not
+// reported as made.
+void BleScanDialogBackendTest::subscribedOnlyOnceTheTrainerConfirms()
+{
+    QFETCH(QBluetoothUuid, refused);
+    QFETCH(QString, finalText);
+    const QString subscribing = QStringLiteral("Connected — subscribing to FTMS characteristics…");
+    Bench bench;
+    FakePeripheral& trainer = test::addProfileServices(
+        bench.device("Trainer", "C0:FF:EE:00:00:04", {uuids::fitnessMachineService}), SensorProfile::FitnessMachine);
+    trainer.setWriteAnswerDelay(400);
+    if (!refused.isNull())
+        trainer.refuseWrites(refused);
+    BleScanDialogBackend& dialog = bench.openConnected(trainer, BleScanDialogBackend::FitnessMachine);
+
+    QVERIFY(dialog.disconnectButtonEnabled());
+    QCOMPARE(dialog.statusText(), subscribing);
+    bench.clock.advanceMs(399);
+    QCOMPARE(dialog.statusText(), subscribing);
+    bench.clock.advanceMs(1);
+    QCOMPARE(dialog.statusText(), finalText);
+    QVERIFY(dialog.disconnectButtonEnabled());
+
+    // A new link subscribes anew and is told the same.
+    trainer.dropLink();
+    QCOMPARE(dialog.statusText(), QStringLiteral("Disconnected."));
+    bench.clock.advanceMs(60000);
+    QCOMPARE(dialog.statusText(), finalText);
+    QVERIFY(dialog.disconnectButtonEnabled());
 }
 
 void BleScanDialogBackendTest::loggingRulesWhileOpen_data()

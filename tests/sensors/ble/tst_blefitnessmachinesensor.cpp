@@ -15,7 +15,7 @@ namespace {
 const QString category = QStringLiteral("velorinox.ble");
 
 // Which characteristics the trainer's Fitness Machine service offers.
-enum Parts { BikeData = 1, Status = 2, ControlPoint = 4, AllParts = 7, NoService = 8 };
+enum Parts { BikeData = 1, Status = 2, ControlPoint = 4, AllParts = 7, NoService = 8, BikeDataWithoutCccd = 16 };
 
 struct Fixture : BleTrainerFixture<BleFitnessMachineSensor> {
     // Everything the trainer did, in order: value signals and control signals.
@@ -26,6 +26,8 @@ struct Fixture : BleTrainerFixture<BleFitnessMachineSensor> {
         QList<ble::GattCharacteristic> characteristics;
         if (parts & BikeData)
             characteristics.append(FakePeripheral::notifying(uuids::indoorBikeData));
+        if (parts & BikeDataWithoutCccd)
+            characteristics.append(FakePeripheral::characteristic(uuids::indoorBikeData, QLowEnergyCharacteristic::Notify));
         if (parts & Status) {
             characteristics.append(FakePeripheral::characteristic(uuids::fitnessMachineStatus,
                                                                   QLowEnergyCharacteristic::Indicate,
@@ -91,6 +93,8 @@ private slots:
     void connectsAndSubscribesEveryCharacteristic();
     void missingPartsWarnOrFail_data();
     void missingPartsWarnOrFail();
+    void subscriptionsAreToldOnceAnswered_data();
+    void subscriptionsAreToldOnceAnswered();
     void serviceThatCannotBeOpenedGivesTwoErrors();
     void statusIndicationIsOnlyLogged();
     void controlPointRequests_data();
@@ -223,6 +227,52 @@ void BleFitnessMachineSensorTest::missingPartsWarnOrFail()
     f.clock.advanceMs(120000);
     QVERIFY(f.device.isConnected());
     QCOMPARE(f.device.connectAttempts(), 1);
+}
+
+void BleFitnessMachineSensorTest::subscriptionsAreToldOnceAnswered_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QBluetoothUuid>("refused");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("every one confirmed") << int(AllParts) << QBluetoothUuid() << QStringList{"subscribed"};
+    QTest::newRow("without Status or Control Point") << int(BikeData) << QBluetoothUuid() << QStringList{"subscribed"};
+    QTest::newRow("Status refused") << int(AllParts) << QBluetoothUuid(uuids::fitnessMachineStatus)
+                                    << QStringList{"failed"};
+    QTest::newRow("Indoor Bike Data refused") << int(AllParts) << QBluetoothUuid(uuids::indoorBikeData)
+                                              << QStringList{"failed"};
+    // Nothing to write: its values cannot come.
+    QTest::newRow("Indoor Bike Data without its descriptor")
+        << (BikeDataWithoutCccd | Status | ControlPoint) << QBluetoothUuid() << QStringList{"failed"};
+}
+
+void BleFitnessMachineSensorTest::subscriptionsAreToldOnceAnswered()
+{
+    QFETCH(int, parts);
+    QFETCH(QBluetoothUuid, refused);
+    QFETCH(QStringList, told);
+    Fixture f(parts);
+    f.device.setWriteAnswerDelay(300);
+    if (!refused.isNull())
+        f.device.refuseWrites(refused);
+    QStringList events;
+    QObject::connect(&f.trainer, &BleFitnessMachineSensor::subscribed, [&events] { events << "subscribed"; });
+    QObject::connect(&f.trainer, &BleFitnessMachineSensor::subscriptionFailed, [&events] { events << "failed"; });
+
+    for (int link = 0; link < 2; ++link) {
+        events.clear();
+        if (link == 0)
+            QVERIFY(f.linkUp());
+        else
+            QVERIFY(f.linkLostAndBack(false));
+        QCOMPARE(f.connectedSpy.count(), link + 1);
+        const bool answerNeeded = parts & BikeData;
+        QCOMPARE(events, answerNeeded ? QStringList() : told);
+        f.clock.advanceMs(300);
+        QCOMPARE(events, told);
+        // A trainer that answers nothing more says nothing more.
+        f.clock.advanceMs(1000);
+        QCOMPARE(events, told);
+    }
 }
 
 void BleFitnessMachineSensorTest::serviceThatCannotBeOpenedGivesTwoErrors()
