@@ -263,11 +263,17 @@ void LogUploaderTest::linkProviderFailures_data()
     QTest::addColumn<int>("links");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("copySaved");
     QTest::newRow("error text") << true << 3 << "HTTP 500"
-                                << "Log upload failed: could not get upload links from Velorinox (HTTP 500)";
+                                << "Log upload failed: could not get upload links from Velorinox (HTTP 500)" << true;
     QTest::newRow("too few links") << true << 2 << ""
-                                   << "Log upload failed: could not get upload links from Velorinox (2 of 3)";
-    QTest::newRow("no provider") << false << 0 << "" << "Log upload failed: no upload URL provider";
+                                   << "Log upload failed: could not get upload links from Velorinox (2 of 3)" << true;
+    QTest::newRow("no provider") << false << 0 << "" << "Log upload failed: no upload URL provider" << true;
+    // The copy cannot be written either: the rider reads why the upload failed and is
+    // promised no copy.
+    QTest::newRow("error text, no copy saved")
+        << true << 3 << "HTTP 500" << "Log upload failed: could not get upload links from Velorinox (HTTP 500)"
+        << false;
 }
 
 void LogUploaderTest::linkProviderFailures()
@@ -276,9 +282,16 @@ void LogUploaderTest::linkProviderFailures()
     QFETCH(int, links);
     QFETCH(QString, error);
     QFETCH(QString, reason);
+    QFETCH(bool, copySaved);
     logFile("velorinox.log", "a");
     logFile("velorinox_1.log.gz", "b");
     logFile("sensor.log", "c");
+    if (!copySaved) {
+        // A folder where the copy's file would go.
+        const QDateTime now = velorin::util::time::toDateTime(m_clock.now()).toLocalTime();
+        QVERIFY(QDir().mkpath(m_environment->desktop() + "/Velorinox-logs-" + now.toString("yyyy-MM-dd_HHmmss")
+                              + ".zip"));
+    }
 
     LogUploader uploader;
     provideLinks(uploader, links, error);
@@ -289,10 +302,13 @@ void LogUploaderTest::linkProviderFailures()
     QTRY_COMPARE(m_finished.size(), 1);
 
     QCOMPARE(m_server->requestCount(), 0);
-    QCOMPARE(m_revealed.size(), 1);
+    QCOMPARE(m_revealed.size(), copySaved ? 1 : 0);
     QCOMPARE(m_finished.first().first, false);
-    QCOMPARE(m_finished.first().second, reason + "\n\nA copy of your logs was saved to:\n" + m_revealed.first()
-                                            + "\n\nPlease email that file to " + support + ".");
+    if (copySaved)
+        QCOMPARE(m_finished.first().second, reason + "\n\nA copy of your logs was saved to:\n" + m_revealed.first()
+                                                + "\n\nPlease email that file to " + support + ".");
+    else
+        QCOMPARE(m_finished.first().second, reason);
     QCOMPARE(m_progress, QList<int>{100});
 }
 
