@@ -6,8 +6,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <cstdint>
-
 namespace velorin::maingui {
 
 namespace {
@@ -15,23 +13,26 @@ namespace {
 // Every event of the application passes here, and which of them are key presses, and which
 // keys, is no pattern a processor can foresee: a branch on either missed its prediction at
 // nearly every key press, which cost more than the rest of the test. So the test takes no
-// branch before its answer: an event that is no key press is read as a key press of no key.
+// branch before its answer: an event that is no key press is read as a key press of no key,
+// the one or the other picked by a conditional move.
 bool isPlainEnter(const QEvent* event, const QKeyEvent& noKeyPress)
 {
     const bool keyPress = event->type() == QEvent::KeyPress;
-    const auto address = reinterpret_cast<std::uintptr_t>(event);
-    const auto standIn = reinterpret_cast<std::uintptr_t>(&noKeyPress);
-    // Chosen by a mask: a choice written as a condition is compiled into the branch again.
-    const std::uintptr_t mask = std::uintptr_t(0) - std::uintptr_t(keyPress);
-    const std::uintptr_t chosen = (address & mask) | (standIn & ~mask);
-    const auto* key = reinterpret_cast<const QKeyEvent*>(chosen);
-    // Return and Enter are neighbours: one comparison tells both from every other key.
-    static_assert(Qt::Key_Enter == Qt::Key_Return + 1);
-    const bool enter = unsigned(key->key()) - unsigned(Qt::Key_Return) <= 1u;
-    // Shift+Enter and Ctrl+Enter keep their own meanings (a new line, a shortcut). The
+    const QKeyEvent* standIn = &noKeyPress;
+    // With the stand-in's address in a register the compiler picks by a move; left to itself it
+    // jumps over the address's computation, and that jump is the branch this test must not have.
+    // (A pick by a mask took five steps between the type and the key, and measured 2.0 times
+    // the bare call on one machine where this measures under 1.5.)
+    asm("" : "+r"(standIn));
+    const auto* key = keyPress ? static_cast<const QKeyEvent*>(event) : standIn;
+    // Return and Enter are neighbours, 0 and 1 above Return; every modifier is a bit above
+    // both. So one comparison tells a plain Return or Enter from every other key and from
+    // Shift+Enter and Ctrl+Enter, which keep their own meanings (a new line, a shortcut). The
     // modifiers as delivered: the key event's own accessor adds nothing for these keys.
-    const bool plain = (key->QInputEvent::modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return enter & plain;
+    static_assert(Qt::Key_Enter == Qt::Key_Return + 1 && Qt::ShiftModifier > 1);
+    const unsigned enterOffset = unsigned(key->key()) - unsigned(Qt::Key_Return);
+    const unsigned modifiers = unsigned(key->QInputEvent::modifiers() & ~Qt::KeypadModifier);
+    return (enterOffset | modifiers) <= 1u;
 }
 
 // The declarative controls' buttons all have a clicked() signal and a checkable

@@ -17,7 +17,11 @@
 // predictor of one processor learns over a run and another's never does: a filter whose test
 // branched on the type missed its prediction at every other key press there (callgrind counted
 // 122,092 mispredicted branches in a million calls of the Enter filter, none of the anchor),
-// 1.69x against 1.03x here; its test now takes no branch before its answer.
+// 1.69x against 1.03x here; its test now takes no branch before its answer. On a third
+// machine the same tests measured 2.04x and 1.63x, where a conditional move in the Enter filter
+// and a single joined branch in the tool-tip filter measure 1.45-1.48x and 1.28-1.35x:
+// processors differ most in how long a chain of steps between the event's type and the
+// answer they hide, so the filters keep that chain short.
 #include "app/enteractivatesfocusedbutton.h"
 #include "app/plaintooltipwrapper.h"
 
