@@ -42,6 +42,7 @@
 #include "sensors/ant/antcentraldispatch.h"
 #include "sensors/ant/antnetworkkey.h"
 #include "sensors/ble/blelivesensorhub.h"
+#include "services/upload/queuesavetally.h"
 #include "services/upload/queueuploadmerger.h"
 #include "services/upload/ridesaver.h"
 #include "services/upload/uploadmanager.h"
@@ -717,8 +718,12 @@ void MainWindow::connectSegmentSignals(ride::RideContext* context)
     connect(context, &ride::RideContext::skipNextRequested, this, [this]() { m_skipNextRequested = true; });
     connect(context, &ride::RideContext::segmentEnded, this,
         [this](bool endQueueRequested) { m_endQueueRequested = endQueueRequested; });
+    // The ride context announces a segment's saver before it tells the segment's totals.
+    auto saveBegun = std::make_shared<bool>(false);
     connect(context, &ride::RideContext::segmentTotals, this,
-        [this](double distanceMeters, double elevationGainMeters, qint64 durationSeconds, int averagePower) {
+        [this, saveBegun](double distanceMeters, double elevationGainMeters, qint64 durationSeconds, int averagePower) {
+            if (!*saveBegun && m_queueSaves)
+                m_queueSaves->countUnsaved();
             ++m_queueSegments;
             m_queueDistance += distanceMeters;
             m_queueElevationGain += elevationGainMeters;
@@ -731,7 +736,14 @@ void MainWindow::connectSegmentSignals(ride::RideContext* context)
         if (rateable && rideId > 0 && !known)
             m_ridesToRate.append({ rideId, rideName, false });
     });
-    connect(context, &ride::RideContext::activitySaverCreated, this, &MainWindow::planQueueUploadMerge);
+    connect(context, &ride::RideContext::activitySaverCreated, this, [this, saveBegun](util::RideSaver* saver) {
+        if (saver) {
+            *saveBegun = true;
+            if (m_queueSaves)
+                m_queueSaves->watch(saver);
+        }
+        planQueueUploadMerge(saver);
+    });
 }
 
 void MainWindow::onRideStopped()
@@ -783,6 +795,9 @@ void MainWindow::tearDownRide()
         qCInfo(lcGui) << "ride ended -- applying the sensor profile change made during it";
         onUserAntProfileChanged();
     }
+    QPointer<MainWindow> self(this);
+    while (self && !m_rideContext && !m_queueSummariesDue.isEmpty())
+        m_queueSummariesDue.takeFirst()();
 }
 
 } // namespace velorin::maingui

@@ -59,6 +59,7 @@ class QuickVideoWidget;
 class RideQueue;
 }
 namespace velorin::util {
+class QueueSaveTally;
 class QueueUploadMerger;
 class RideSaver;
 }
@@ -67,11 +68,13 @@ namespace velorin::maingui {
 
 class QuitGuard;
 
-// The modal "Queue complete" window: the queue's totals and the rides to rate. It returns
-// once closed, with (ride id, stars) for each ride rated with one star or more.
-using QueueSummaryDialog = std::function<void(int segments, double distanceMeters, double elevationGainMeters,
-    qint64 durationSeconds, double workKilojoules, QWidget* parent, const QList<dadozarev::QueueSummaryRide>& rides,
-    const dadozarev::QueueFavouriteCallback& favouriteChanged, QList<QPair<int, int>>& ratings)>;
+// The modal "Queue complete" window: the queue's totals, how many of its segments could not
+// be saved, and the rides to rate. It returns once closed, with (ride id, stars) for each
+// ride rated with one star or more.
+using QueueSummaryDialog = std::function<void(int segments, int unsavedSegments, double distanceMeters,
+    double elevationGainMeters, qint64 durationSeconds, double workKilojoules, QWidget* parent,
+    const QList<dadozarev::QueueSummaryRide>& rides, const dadozarev::QueueFavouriteCallback& favouriteChanged,
+    QList<QPair<int, int>>& ratings)>;
 
 // What the main window stands on besides the application state. The program leaves every
 // field at its default; tests hand in their fakes.
@@ -226,6 +229,10 @@ private:
     qint64 m_queueDuration = 0;          // s
     double m_queueWork = 0.0;            // kJ
     QList<dadozarev::QueueSummaryRide> m_ridesToRate;
+    // How the saves of the running queue's segments come out.
+    QPointer<util::QueueSaveTally> m_queueSaves;
+    // Summaries of ended queues whose saves have ended while another ride ran.
+    QList<std::function<void()>> m_queueSummariesDue;
     // Deleted explicitly, after the shell that shows its panes.
     dadozarev::PreferencesQmlWindow* m_settingsHost = nullptr;
     model::QueueFigures m_queueFigures;
@@ -261,6 +268,17 @@ private:
     void startNextQueueSegment();
     void planQueueUploadMerge(util::RideSaver* saver);
     void onQueueCompleted();
+    // The summary of an ended queue, once its segments' saves have ended and no ride runs.
+    void showQueueSummaryWhenFree(std::function<void()> show);
+    struct EndedQueue {
+        int segments = 0;
+        double distance = 0.0;       // m
+        double elevationGain = 0.0;  // m
+        qint64 duration = 0;         // s
+        double work = 0.0;           // kJ
+        QList<dadozarev::QueueSummaryRide> rides;
+    };
+    void showQueueSummary(const EndedQueue& queue, int unsavedSegments);
     void saveQueueRating(int rideId, int stars, int rater);
     util::QueueUploadMerger* queueUploadMerger();
 };

@@ -15,6 +15,7 @@
 #include "importer/ridemanager.h"
 #include "ride/ridecontext.h"
 #include "ride/ridequeue.h"
+#include "services/upload/queuesavetally.h"
 #include "services/upload/queueuploadmerger.h"
 #include "services/upload/ridesaver.h"
 #include "services/velorinapiclient.h"
@@ -23,6 +24,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <utility>
 
 namespace velorin::maingui {
 
@@ -97,6 +100,7 @@ void MainWindow::onStartQueueRequested()
     m_ridesToRate.clear();
     m_queueFigures = {};
     m_queueTotalsShown = false;
+    m_queueSaves = new util::QueueSaveTally(this);
 
     startNextQueueSegment();
 }
@@ -154,9 +158,42 @@ void MainWindow::onQueueCompleted()
     if (dadozarev::QueueBuilderBackend* builder = queueBuilder())
         builder->clear();
 
-    if (m_queueSegments <= 0)
+    QPointer<util::QueueSaveTally> saves = std::exchange(m_queueSaves, nullptr);
+    if (m_queueSegments <= 0) {
+        delete saves.data();
         return;
-    QList<dadozarev::QueueSummaryRide> rides = m_ridesToRate;
+    }
+    const EndedQueue ended {m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration, m_queueWork,
+        std::exchange(m_ridesToRate, {})};
+    // The summary says which segments were saved, so it waits until each save has ended.
+    const auto show = [this, ended, saves] {
+        const int unsaved = saves ? saves->unsaved() : ended.segments;
+        if (saves)
+            saves->deleteLater();
+        showQueueSummary(ended, unsaved);
+    };
+    if (!saves || saves->settled()) {
+        show();
+        return;
+    }
+    // Queued: the summary's own event loop is not run inside a saver's signal.
+    connect(saves, &util::QueueSaveTally::settledNow, this, [this, show] { showQueueSummaryWhenFree(show); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void MainWindow::showQueueSummaryWhenFree(std::function<void()> show)
+{
+    // A ride started meanwhile keeps the screen; its end brings the summary.
+    if (m_rideContext) {
+        m_queueSummariesDue.append(std::move(show));
+        return;
+    }
+    show();
+}
+
+void MainWindow::showQueueSummary(const EndedQueue& queue, int unsavedSegments)
+{
+    QList<dadozarev::QueueSummaryRide> rides = queue.rides;
     if (util::RideManager* rideManager = m_appState.rideManager()) {
         for (dadozarev::QueueSummaryRide& ride : rides)
             ride.favourite = rideManager->findWebRide(ride.rideId).isFavorite();
@@ -172,18 +209,17 @@ void MainWindow::onQueueCompleted()
             self->m_catalogBackends->onRideFlagSetRequested(rideId, false, favourite);
     };
     if (m_parts.runQueueSummaryDialog) {
-        m_parts.runQueueSummaryDialog(m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration,
-            m_queueWork, this, rides, favouriteChanged, ratings);
+        m_parts.runQueueSummaryDialog(queue.segments, unsavedSegments, queue.distance, queue.elevationGain,
+            queue.duration, queue.work, this, rides, favouriteChanged, ratings);
     } else {
-        dadozarev::runQueueSummaryDialog(m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration,
-            m_queueWork, this, rides, favouriteChanged, &ratings);
+        dadozarev::runQueueSummaryDialog(queue.segments, unsavedSegments, queue.distance, queue.elevationGain,
+            queue.duration, queue.work, this, rides, favouriteChanged, &ratings);
     }
     // The summary waits in a nested event loop, through which the program may have ended.
     if (!self)
         return;
     for (const auto& [rideId, stars] : ratings)
         saveQueueRating(rideId, stars, rater);
-    m_ridesToRate.clear();
 }
 
 void MainWindow::saveQueueRating(int rideId, int stars, int rater)

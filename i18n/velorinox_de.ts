@@ -2572,6 +2572,22 @@ Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ih
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message numerus="yes">
+        <source>%n ride(s) saved separately.</source>
+        <extracomment>The queue summary&apos;s subtitle when some segments were not saved; %n is the number that were.</extracomment>
+        <translation>
+            <numerusform>%n Fahrt einzeln gespeichert.</numerusform>
+            <numerusform>%n Fahrten einzeln gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s) could not be saved.</source>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of segments of the queue whose save failed.</extracomment>
+        <translation>
+            <numerusform>%n Fahrt konnte nicht gespeichert werden.</numerusform>
+            <numerusform>%n Fahrten konnten nicht gespeichert werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueSummaryDialogBackend</name>

@@ -253,6 +253,22 @@
             <numerusform>%n rides completed — each saved separately.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n ride(s) saved separately.</source>
+        <extracomment>The queue summary&apos;s subtitle when some segments were not saved; %n is the number that were.</extracomment>
+        <translation>
+            <numerusform>%n ride saved separately.</numerusform>
+            <numerusform>%n rides saved separately.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s) could not be saved.</source>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of segments of the queue whose save failed.</extracomment>
+        <translation>
+            <numerusform>%n ride could not be saved.</numerusform>
+            <numerusform>%n rides could not be saved.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordedCompetitorsTable</name>

@@ -2572,6 +2572,22 @@ Se aplica hasta que cierres Velorinox. Asegúrate de que se pueda escribir en es
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
+    <message numerus="yes">
+        <source>%n ride(s) saved separately.</source>
+        <extracomment>The queue summary&apos;s subtitle when some segments were not saved; %n is the number that were.</extracomment>
+        <translation>
+            <numerusform>%n ruta guardada por separado.</numerusform>
+            <numerusform>%n rutas guardadas por separado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s) could not be saved.</source>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of segments of the queue whose save failed.</extracomment>
+        <translation>
+            <numerusform>%n ruta no se pudo guardar.</numerusform>
+            <numerusform>%n rutas no se pudieron guardar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueSummaryDialogBackend</name>

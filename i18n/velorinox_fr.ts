@@ -2572,6 +2572,22 @@ Elle reste appliquée jusqu&apos;à la fermeture de Velorinox. Vérifiez que ce 
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message numerus="yes">
+        <source>%n ride(s) saved separately.</source>
+        <extracomment>The queue summary&apos;s subtitle when some segments were not saved; %n is the number that were.</extracomment>
+        <translation>
+            <numerusform>%n sortie enregistrée séparément.</numerusform>
+            <numerusform>%n sorties enregistrées séparément.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s) could not be saved.</source>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of segments of the queue whose save failed.</extracomment>
+        <translation>
+            <numerusform>%n sortie n&apos;a pas pu être enregistrée.</numerusform>
+            <numerusform>%n sorties n&apos;ont pas pu être enregistrées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueSummaryDialogBackend</name>

@@ -2572,6 +2572,22 @@ Resta valida fino alla chiusura di Velorinox. Assicurati che questo file e la su
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
+    <message numerus="yes">
+        <source>%n ride(s) saved separately.</source>
+        <extracomment>The queue summary&apos;s subtitle when some segments were not saved; %n is the number that were.</extracomment>
+        <translation>
+            <numerusform>%n percorso salvato separatamente.</numerusform>
+            <numerusform>%n percorsi salvati separatamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s) could not be saved.</source>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of segments of the queue whose save failed.</extracomment>
+        <translation>
+            <numerusform>%n percorso non è stato salvato.</numerusform>
+            <numerusform>%n percorsi non sono stati salvati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueSummaryDialogBackend</name>

@@ -2572,6 +2572,22 @@ Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan be
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n ride(s) saved separately.</source>
+        <extracomment>The queue summary&apos;s subtitle when some segments were not saved; %n is the number that were.</extracomment>
+        <translation>
+            <numerusform>%n rit apart opgeslagen.</numerusform>
+            <numerusform>%n ritten apart opgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ride(s) could not be saved.</source>
+        <extracomment>The queue summary&apos;s subtitle; %n is the number of segments of the queue whose save failed.</extracomment>
+        <translation>
+            <numerusform>%n rit kon niet worden opgeslagen.</numerusform>
+            <numerusform>%n ritten konden niet worden opgeslagen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueSummaryDialogBackend</name>

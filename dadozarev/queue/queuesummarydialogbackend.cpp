@@ -38,12 +38,13 @@ QString withUnit(const QString& number, const QString& unit)
 
 } // namespace
 
-QueueSummaryDialogBackend::QueueSummaryDialogBackend(int segments, double distanceMetres, double elevationGainMetres,
-                                                     qint64 seconds, double workKilojoules,
+QueueSummaryDialogBackend::QueueSummaryDialogBackend(int segments, int unsavedSegments, double distanceMetres,
+                                                     double elevationGainMetres, qint64 seconds, double workKilojoules,
                                                      const QList<QueueSummaryRide>& rides,
                                                      QueueFavouriteCallback favouriteChanged, QObject* parent)
     : QObject(parent)
     , m_segments(segments)
+    , m_unsavedSegments(unsavedSegments)
     , m_favouriteChanged(std::move(favouriteChanged))
 {
     m_distanceText = withUnit(QuantityPrinter::distanceValueString(distanceMetres, QuantityPrinter::LargeUnit, 5),
@@ -114,23 +115,25 @@ QSize queueSummaryMinimumSize(int rideCount)
     return QSize(minimumWidth, std::min(queueSummaryWindowHeight(rideCount), maximumMinimumHeight));
 }
 
-void runQueueSummaryDialog(int segments, double distanceMetres, double elevationGainMetres, qint64 seconds,
-                           double workKilojoules, QWidget* parent, const QList<QueueSummaryRide>& rides,
+void runQueueSummaryDialog(int segments, int unsavedSegments, double distanceMetres, double elevationGainMetres,
+                           qint64 seconds, double workKilojoules, QWidget* parent, const QList<QueueSummaryRide>& rides,
                            const QueueFavouriteCallback& favouriteChanged, QList<QPair<int, int>>* ratingsOut)
 {
-    runQueueSummaryDialog(QUrl(QString::fromLatin1(queueSummaryPageUrl)), segments, distanceMetres,
-                          elevationGainMetres, seconds, workKilojoules, parent, rides, favouriteChanged, ratingsOut);
+    runQueueSummaryDialog(QUrl(QString::fromLatin1(queueSummaryPageUrl)), segments, unsavedSegments,
+                          distanceMetres, elevationGainMetres, seconds, workKilojoules, parent, rides,
+                          favouriteChanged, ratingsOut);
 }
 
-void runQueueSummaryDialog(const QUrl& page, int segments, double distanceMetres, double elevationGainMetres,
-                           qint64 seconds, double workKilojoules, QWidget* parent,
+void runQueueSummaryDialog(const QUrl& page, int segments, int unsavedSegments, double distanceMetres,
+                           double elevationGainMetres, qint64 seconds, double workKilojoules, QWidget* parent,
                            const QList<QueueSummaryRide>& rides, const QueueFavouriteCallback& favouriteChanged,
                            QList<QPair<int, int>>* ratingsOut)
 {
     if (ratingsOut)
         ratingsOut->clear();
-    auto backend = std::make_unique<QueueSummaryDialogBackend>(segments, distanceMetres, elevationGainMetres, seconds,
-                                                               workKilojoules, rides, favouriteChanged);
+    auto backend = std::make_unique<QueueSummaryDialogBackend>(segments, unsavedSegments, distanceMetres,
+                                                               elevationGainMetres, seconds, workKilojoules, rides,
+                                                               favouriteChanged);
     auto view = std::make_unique<QQuickView>();
     view->setTitle(QCoreApplication::translate("QueueSummaryDialogBackend", "Queue complete"));
     view->setFlags(Qt::Dialog);

@@ -26,12 +26,14 @@ struct QueueSummaryRide {
 // Called when the rider flips a ride's heart: the ride and the state the rider now wants.
 using QueueFavouriteCallback = std::function<void(int rideId, bool favourite)>;
 
-// The "Queue complete" window's texts and rows: the totals over every segment ridden and,
-// per catalogue ride, the stars the rider gives (kept here until the window closes) and the
-// favourite heart (handed on at once through the callback).
+// The "Queue complete" window's texts and rows: the totals over every segment ridden, how
+// many of those segments could not be saved, and, per catalogue ride, the stars the rider
+// gives (kept here until the window closes) and the favourite heart (handed on at once
+// through the callback).
 class QueueSummaryDialogBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(int segments READ segments CONSTANT)
+    Q_PROPERTY(int unsavedSegments READ unsavedSegments CONSTANT)
     Q_PROPERTY(QString distanceText READ distanceText CONSTANT)
     Q_PROPERTY(QString elevationText READ elevationText CONSTANT)
     Q_PROPERTY(QString durationText READ durationText CONSTANT)
@@ -43,11 +45,13 @@ class QueueSummaryDialogBackend : public QObject {
 public:
     static constexpr int maximumRating = 5;
 
-    QueueSummaryDialogBackend(int segments, double distanceMetres, double elevationGainMetres, qint64 seconds,
-                              double workKilojoules, const QList<QueueSummaryRide>& rides,
+    // Of the segments, unsavedSegments are those whose save failed or never began.
+    QueueSummaryDialogBackend(int segments, int unsavedSegments, double distanceMetres, double elevationGainMetres,
+                              qint64 seconds, double workKilojoules, const QList<QueueSummaryRide>& rides,
                               QueueFavouriteCallback favouriteChanged, QObject* parent = nullptr);
 
     int segments() const { return m_segments; }
+    int unsavedSegments() const { return m_unsavedSegments; }
     QString distanceText() const { return m_distanceText; }
     QString elevationText() const { return m_elevationText; }
     QString durationText() const { return m_durationText; }
@@ -69,6 +73,7 @@ signals:
 
 private:
     int m_segments;
+    int m_unsavedSegments;
     QString m_distanceText;
     QString m_elevationText;
     QString m_durationText;
@@ -88,12 +93,12 @@ QSize queueSummaryMinimumSize(int rideCount);
 // Shows the "Queue complete" window modally and returns once it has closed, with the
 // ratings written to ratingsOut (when given). A page that does not load shows nothing and
 // rates nothing.
-void runQueueSummaryDialog(int segments, double distanceMetres, double elevationGainMetres, qint64 seconds,
-                           double workKilojoules, QWidget* parent, const QList<QueueSummaryRide>& rides,
+void runQueueSummaryDialog(int segments, int unsavedSegments, double distanceMetres, double elevationGainMetres,
+                           qint64 seconds, double workKilojoules, QWidget* parent, const QList<QueueSummaryRide>& rides,
                            const QueueFavouriteCallback& favouriteChanged, QList<QPair<int, int>>* ratingsOut);
 // The same with the page at another address.
-void runQueueSummaryDialog(const QUrl& page, int segments, double distanceMetres, double elevationGainMetres,
-                           qint64 seconds, double workKilojoules, QWidget* parent,
+void runQueueSummaryDialog(const QUrl& page, int segments, int unsavedSegments, double distanceMetres,
+                           double elevationGainMetres, qint64 seconds, double workKilojoules, QWidget* parent,
                            const QList<QueueSummaryRide>& rides, const QueueFavouriteCallback& favouriteChanged,
                            QList<QPair<int, int>>* ratingsOut);
 

@@ -73,6 +73,7 @@ private:
 class FakeQueueSummary : public QObject {
     Q_OBJECT
     Q_PROPERTY(int segments MEMBER m_segments NOTIFY changed)
+    Q_PROPERTY(int unsavedSegments MEMBER m_unsavedSegments NOTIFY changed)
     Q_PROPERTY(QString distanceText MEMBER m_distanceText NOTIFY changed)
     Q_PROPERTY(QString elevationText MEMBER m_elevationText NOTIFY changed)
     Q_PROPERTY(QString durationText MEMBER m_durationText NOTIFY changed)
@@ -109,6 +110,7 @@ private:
     }
 
     int m_segments = 0;
+    int m_unsavedSegments = 0;
     QString m_distanceText;
     QString m_elevationText;
     QString m_durationText;

@@ -10,6 +10,7 @@
 #include "ride/run.h"
 #include "sensors/sensorconfiguration.h"
 #include "services/storage/activitydatabase.h"
+#include "services/upload/ridesaver.h"
 #include "services/upload/uploadmanager.h"
 #include "services/velorinapiclient.h"
 #include "tests/app/mainwindow/riderig.h"
@@ -26,8 +27,10 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <csignal>
@@ -83,6 +86,7 @@ std::vector<RideQueueEntry> queueOf(const QString& layout)
 // What the summary window was shown, once per call.
 struct SummaryShown {
     int segments = 0;
+    int unsaved = 0;
     double distance = 0.0;
     double elevationGain = 0.0;
     qint64 duration = 0;
@@ -102,12 +106,13 @@ public:
             started.append(model.realLifeVideo().name());
             return make(run, metrics, model, embeddedInShell);
         };
-        if (!realSummary) made.runQueueSummaryDialog = [this](int segments, double distance, double elevationGain, qint64 duration,
-                                         double work, QWidget* parent, const QList<QueueSummaryRide>& rides,
+        if (!realSummary) made.runQueueSummaryDialog = [this](int segments, int unsaved, double distance,
+                                         double elevationGain, qint64 duration, double work, QWidget* parent,
+                                         const QList<QueueSummaryRide>& rides,
                                          const velorin::dadozarev::QueueFavouriteCallback& favouriteChanged,
                                          QList<QPair<int, int>>& ratings) {
             QCOMPARE(parent, static_cast<QWidget*>(window.get()));
-            summaries.append({segments, distance, elevationGain, duration, work, rides});
+            summaries.append({segments, unsaved, distance, elevationGain, duration, work, rides});
             builderCountAtSummary = window->queueBuilder()->count();
             for (const auto& [rideId, favourite] : favouritesWanted)
                 favouriteChanged(rideId, favourite);
@@ -250,6 +255,9 @@ private slots:
     void queueThatCannotStartLeavesNothingOpen();
     void aQuitRightAfterTheLastSegmentLosesNothing();
     void thePaneStartsTheQueueAndItsSummaryRatesTheRide();
+    void theSummarySaysSavedOnlyOfWhatWasSaved_data();
+    void theSummarySaysSavedOnlyOfWhatWasSaved();
+    void theSummaryWaitsForTheSavesAndForARideStartedMeanwhile();
     void anEndedQueueLeavesNoCopyToRestore();
     void aKillDuringASegmentRestoresThatSegmentAlone();
 };
@@ -375,7 +383,8 @@ void MainWindowQueueTest::endingMidQueueEndsAfterTheSegment()
     rig.rideAndStop(2);
     QCOMPARE(rig.started, (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
     QVERIFY(!rig.context());
-    QCOMPARE(rig.summaries.size(), 1);
+    // The summary comes once the segments' saves have ended.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.summaries.size(), 1, 10000);
     QCOMPARE(rig.summaries.first().segments, 2);
     QCOMPARE(rig.root()->property("rideActive").toBool(), false);
     QCOMPARE(rig.root()->property("queueAdvancing").toBool(), false);
@@ -404,7 +413,7 @@ void MainWindowQueueTest::skipMovesPastTheNextSegment()
     // The skip was for one step only.
     rig.rideAndStop(2);
     QVERIFY(!rig.context());
-    QCOMPARE(rig.summaries.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.summaries.size(), 1, 10000);
     QCOMPARE(rig.summaries.first().segments, 2);
 }
 
@@ -453,6 +462,8 @@ void MainWindowQueueTest::summaryTotalsAndRatings()
     QCOMPARE(rig.summaries.size(), 1);
     const SummaryShown& shown = rig.summaries.first();
     QCOMPARE(shown.segments, 2);
+    // No save began for the segments told here: neither is saved.
+    QCOMPARE(shown.unsaved, 2);
     QCOMPARE(shown.distance, 17000.0);
     QCOMPARE(shown.elevationGain, 200.0);
     QCOMPARE(shown.duration, qint64(2400));
@@ -656,7 +667,6 @@ void MainWindowQueueTest::aQuitRightAfterTheLastSegmentLosesNothing()
     rig.rideAndStop(1, 3, 150);
     rig.rideAndStop(2, 3, 150);
     QVERIFY(!rig.context());
-    QCOMPARE(rig.summaries.size(), 1);
 
     // The quit comes while the last segment is saved and the merged upload still runs.
     QEvent quit(QEvent::Quit);
@@ -666,6 +676,8 @@ void MainWindowQueueTest::aQuitRightAfterTheLastSegmentLosesNothing()
         QStringLiteral("MainWindow: a ride is still being saved -- the quit waits for it")));
     rig.api.releaseHeldReplies();
     QCOMPARE(QueueRig::runUntilQuit(), 0);
+    // The summary came as the saves ended.
+    QCOMPARE(rig.summaries.size(), 1);
     QVERIFY(rig.logs.contains(QtInfoMsg, utilCategory,
         QStringLiteral("Queue merge: \"Intervals.icu\" accepted the merged activity; 1 segment(s) marked MERGED")));
 
@@ -781,6 +793,91 @@ void MainWindowQueueTest::thePaneStartsTheQueueAndItsSummaryRatesTheRide()
     QTRY_COMPARE(bodies.size(), 1);
     QCOMPARE(bodies.first().value(QStringLiteral("rideID")).toInt(), 1013);
     QCOMPARE(bodies.first().value(QStringLiteral("rideRating")).toInt(), 3);
+}
+
+void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved_data()
+{
+    QTest::addColumn<QString>("unwritable");  // the segments whose ride files cannot be written
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("all saved") << "" << QStringLiteral("2 rides completed — each saved separately.");
+    const QString oneOfTwo = QStringLiteral("1 ride saved separately. 1 ride could not be saved.");
+    QTest::newRow("the last not saved") << "b" << oneOfTwo;
+    QTest::newRow("the first not saved") << "a" << oneOfTwo;
+    QTest::newRow("none saved") << "ab" << QStringLiteral("2 rides could not be saved.");
+}
+
+// The summary opens as the queue ends, while its last segment's file is still being written:
+// it tells as saved only the segments whose files were written.
+void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved()
+{
+    QFETCH(QString, unwritable);
+    QFETCH(QString, subtitle);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("velorinox_en"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&english);
+    const auto speaksAgain = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QueueRig rig(true);
+    const QString rides = rig.settings().tcxSaveFolder();
+    // A file where the rides folder should be: the ride's file cannot be written there.
+    const QString blocked = rig.environment.writeFile(QStringLiteral("blocked"), "x") + QStringLiteral("/Rides");
+    rig.start(QStringLiteral("a b"));
+
+    QString shown;
+    QString ridesTile;
+    velorin::test::RiderScript rider;
+    rider.atWindow(QStringLiteral("Queue complete"), [&](QQuickView* view) {
+        shown = itemNamed(view->rootObject(), QStringLiteral("subtitle"))->property("text").toString();
+        ridesTile = itemNamed(itemNamed(view->rootObject(), QStringLiteral("ridesTile")), QStringLiteral("tileValue"))
+                        ->property("text")
+                        .toString();
+        view->close();
+    });
+    for (const QString& segment : {QStringLiteral("a"), QStringLiteral("b")}) {
+        rig.settings().setTcxSaveFolder(unwritable.contains(segment) ? blocked : rides);
+        rig.rideAndStop(segment == QLatin1String("a") ? 1 : 2, 5, 200);
+    }
+    QVERIFY(!rig.context());
+    QTRY_VERIFY_WITH_TIMEOUT(rider.isDone(), 20000);
+    QVERIFY(!rider.timedOut());
+    QCOMPARE(shown, subtitle);
+    // Ridden they were, saved or not.
+    QCOMPARE(ridesTile, QStringLiteral("2"));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.state->ridesBeingSaved(), 10000);
+    QCOMPARE(QDir(rides).entryList({QStringLiteral("*.fit")}, QDir::Files).size(), 2 - int(unwritable.size()));
+}
+
+// The summary waits for the last segment's file; a ride the rider starts meanwhile keeps the
+// screen, and the summary comes once that ride has ended. The next queue, told no totals,
+// has no summary of its own. The next queue, told no totals,
+// has no summary of its own.
+void MainWindowQueueTest::theSummaryWaitsForTheSavesAndForARideStartedMeanwhile()
+{
+    QueueRig rig;
+    rig.start(QStringLiteral("a b"));
+    rig.endSegment();
+    const std::unique_ptr<velorin::util::RideSaver> saver = rig.state->createRideSaver();
+    emit rig.context()->activitySaverCreated(saver.get());
+    emit rig.context()->segmentTotals(3000.0, 30.0, 600, 180);
+    rig.endSegment();
+    QVERIFY(!rig.context());
+    rig.clock.advanceMs(1000);
+    QCoreApplication::processEvents();
+    QVERIFY(rig.summaries.isEmpty());
+
+    // The rider rides the next queue.
+    rig.start(QStringLiteral("c d"));
+    QVERIFY(rig.context());
+    emit saver->localSaveFinished(false);
+    QCoreApplication::processEvents();
+    const qsizetype shownDuringTheRide = rig.summaries.size();
+
+    rig.endSegment();
+    rig.endSegment();
+    QVERIFY(!rig.context());
+    QCOMPARE(shownDuringTheRide, 0);
+    QCOMPARE(rig.summaries.size(), 1);
+    QCOMPARE(rig.summaries.first().segments, 1);
+    QCOMPARE(rig.summaries.first().unsaved, 0);
 }
 
 void MainWindowQueueTest::anEndedQueueLeavesNoCopyToRestore()

@@ -74,12 +74,17 @@ PageTestCase {
 
     function test_subtitleCountsTheRides_data() {
         return [
-            {tag: "one", segments: 1, text: "1 ride completed — each saved separately."},
-            {tag: "several", segments: 3, text: "3 rides completed — each saved separately."}
+            {tag: "one", segments: 1, unsaved: 0, text: "1 ride completed — each saved separately."},
+            {tag: "several", segments: 3, unsaved: 0, text: "3 rides completed — each saved separately."},
+            {tag: "one of three not saved", segments: 3, unsaved: 1,
+             text: "2 rides saved separately. 1 ride could not be saved."},
+            {tag: "one saved of three", segments: 3, unsaved: 2,
+             text: "1 ride saved separately. 2 rides could not be saved."},
+            {tag: "none saved", segments: 2, unsaved: 2, text: "2 rides could not be saved."}
         ]
     }
     function test_subtitleCountsTheRides(data) {
-        make({segments: data.segments})
+        make({segments: data.segments, unsavedSegments: data.unsaved})
         compare(part("title").text, "Queue complete")
         compare(part("subtitle").text, data.text)
         compare(findChild(part("ridesTile"), "tileValue").text, String(data.segments))

@@ -73,7 +73,7 @@ bool runSummary(const QList<QueueSummaryRide>& rides, const std::function<void(Q
         if (view)
             rider(view);
     });
-    velorin::dadozarev::runQueueSummaryDialog(2, 5000.0, 120.0, 1800, 360.0, parent, rides, favourite, ratings);
+    velorin::dadozarev::runQueueSummaryDialog(2, 0, 5000.0, 120.0, 1800, 360.0, parent, rides, favourite, ratings);
     return opened;
 }
 
@@ -148,8 +148,9 @@ void QueueSummaryDialogBackendTest::texts()
     QFETCH(bool, hasPower);
     QSettings().setValue(QStringLiteral("units"), imperial ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
     UnitConverter::resetUnitSystem();
-    const QueueSummaryDialogBackend backend(3, 5000.0, 120.0, seconds, work, threeRides, {});
+    const QueueSummaryDialogBackend backend(3, 1, 5000.0, 120.0, seconds, work, threeRides, {});
     QCOMPARE(backend.segments(), 3);
+    QCOMPARE(backend.unsavedSegments(), 1);
     QCOMPARE((QStringList{backend.distanceText(), backend.elevationText(), backend.durationText(),
                           backend.caloriesText(), backend.avgPowerText()}),
              texts);
@@ -174,7 +175,7 @@ void QueueSummaryDialogBackendTest::ratings()
 {
     QFETCH(QList<int>, clicks);
     QFETCH(int, rating);
-    QueueSummaryDialogBackend backend(2, 0.0, 0.0, 0, 0.0, threeRides, {});
+    QueueSummaryDialogBackend backend(2, 0, 0.0, 0.0, 0, 0.0, threeRides, {});
     QSignalSpy changed(&backend, &QueueSummaryDialogBackend::ridesChanged);
     for (int stars : clicks)
         backend.setRating(0, stars);
@@ -193,7 +194,7 @@ void QueueSummaryDialogBackendTest::ratings()
 void QueueSummaryDialogBackendTest::favouriteCarriesTheWantedState()
 {
     QList<QPair<int, bool>> wanted;
-    QueueSummaryDialogBackend backend(2, 0.0, 0.0, 0, 0.0, threeRides,
+    QueueSummaryDialogBackend backend(2, 0, 0.0, 0.0, 0, 0.0, threeRides,
                                       [&wanted](int rideId, bool on) { wanted.append({rideId, on}); });
     QSignalSpy changed(&backend, &QueueSummaryDialogBackend::ridesChanged);
     backend.toggleFavorite(1);
@@ -204,7 +205,7 @@ void QueueSummaryDialogBackendTest::favouriteCarriesTheWantedState()
     QCOMPARE(row(backend, 1).value("favorite").toBool(), true);
     QCOMPARE(changed.size(), 3);
     // Without a callback the heart still flips.
-    QueueSummaryDialogBackend alone(2, 0.0, 0.0, 0, 0.0, threeRides, {});
+    QueueSummaryDialogBackend alone(2, 0, 0.0, 0.0, 0, 0.0, threeRides, {});
     alone.toggleFavorite(2);
     QCOMPARE(row(alone, 2).value("favorite").toBool(), true);
 }
@@ -285,7 +286,7 @@ void QueueSummaryDialogBackendTest::aPageThatDoesNotLoadShowsNothing()
     velorin::test::LogCapture logs;
     Ratings ratings{{1012, 3}};
     int windowsBefore = int(QGuiApplication::topLevelWindows().size());
-    velorin::dadozarev::runQueueSummaryDialog(QUrl(QStringLiteral("qrc:/nowhere/QueueSummaryDialog.qml")), 2, 0.0,
+    velorin::dadozarev::runQueueSummaryDialog(QUrl(QStringLiteral("qrc:/nowhere/QueueSummaryDialog.qml")), 2, 0, 0.0,
                                               0.0, 60, 1.0, nullptr, threeRides, {}, &ratings);
     QCOMPARE(ratings, Ratings());
     QVERIFY(!openSummary());

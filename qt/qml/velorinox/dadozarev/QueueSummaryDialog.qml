@@ -118,8 +118,21 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: root.mutedText
-                //: The queue summary's subtitle; %n is the number of saved segments of the queue.
-                text: root.m ? qsTr("%n ride(s) completed — each saved separately.", "", root.m.segments) : ""
+                // Says saved only of the segments whose files were written.
+                text: {
+                    if (!root.m)
+                        return ""
+                    const unsaved = root.m.unsavedSegments
+                    //: The queue summary's subtitle; %n is the number of saved segments of the queue.
+                    const allSaved = qsTr("%n ride(s) completed — each saved separately.", "", root.m.segments)
+                    if (unsaved <= 0)
+                        return allSaved
+                    //: The queue summary's subtitle when some segments were not saved; %n is the number that were.
+                    const saved = qsTr("%n ride(s) saved separately.", "", root.m.segments - unsaved)
+                    //: The queue summary's subtitle; %n is the number of segments of the queue whose save failed.
+                    const failed = qsTr("%n ride(s) could not be saved.", "", unsaved)
+                    return unsaved >= root.m.segments ? failed : saved + " " + failed
+                }
                 textFormat: Text.PlainText
             }
             GridLayout {

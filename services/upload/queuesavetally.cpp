@@ -1,0 +1,44 @@
+#include "services/upload/queuesavetally.h"
+
+#include "services/upload/ridesaver.h"
+
+#include <memory>
+
+namespace velorin::util {
+
+void QueueSaveTally::watch(RideSaver* saver)
+{
+    if (!saver) {
+        countUnsaved();
+        return;
+    }
+    ++m_underWay;
+    // A saver that goes before its file is written has not saved the segment.
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [this, ended](bool saved) {
+        if (*ended)
+            return;
+        *ended = true;
+        onSaveEnded(saved);
+    };
+    connect(saver, &RideSaver::localSaveFinished, this, [end] { end(true); });
+    connect(saver, &RideSaver::localSaveFailed, this, [end] { end(false); });
+    connect(saver, &QObject::destroyed, this, [end] { end(false); });
+}
+
+void QueueSaveTally::countUnsaved()
+{
+    ++m_unsaved;
+}
+
+void QueueSaveTally::onSaveEnded(bool saved)
+{
+    --m_underWay;
+    ++(saved ? m_saved : m_unsaved);
+    if (m_underWay == 0)
+        emit settledNow();
+}
+
+} // namespace velorin::util
+
+#include "moc_queuesavetally.cpp"
