@@ -173,7 +173,7 @@ MainWindow::~MainWindow()
     util::logEntry("App closed", 1, 0, 0);
     delete m_settingsHost;
     m_settingsHost = nullptr;
-    m_ridesToRate.clear();
+    m_queueTotals.ridesToRate.clear();
     delete m_queueUploadMerger;
     m_queueUploadMerger = nullptr;
     delete m_rideQueue.data();
@@ -724,17 +724,18 @@ void MainWindow::connectSegmentSignals(ride::RideContext* context)
         [this, saveBegun](double distanceMeters, double elevationGainMeters, qint64 durationSeconds, int averagePower) {
             if (!*saveBegun && m_queueSaves)
                 m_queueSaves->countUnsaved();
-            ++m_queueSegments;
-            m_queueDistance += distanceMeters;
-            m_queueElevationGain += elevationGainMeters;
-            m_queueDuration += durationSeconds;
-            m_queueWork += double(averagePower) * double(durationSeconds) / 1000.0;
+            ++m_queueTotals.segments;
+            m_queueTotals.distance += distanceMeters;
+            m_queueTotals.elevationGain += elevationGainMeters;
+            m_queueTotals.duration += durationSeconds;
+            m_queueTotals.work += double(averagePower) * double(durationSeconds) / 1000.0;
         });
     connect(context, &ride::RideContext::segmentRide, this, [this](int rideId, const QString& rideName, bool rateable) {
-        const bool known = std::any_of(m_ridesToRate.cbegin(), m_ridesToRate.cend(),
+        QList<dadozarev::QueueSummaryRide>& rides = m_queueTotals.ridesToRate;
+        const bool known = std::any_of(rides.cbegin(), rides.cend(),
             [rideId](const dadozarev::QueueSummaryRide& ride) { return ride.rideId == rideId; });
         if (rateable && rideId > 0 && !known)
-            m_ridesToRate.append({ rideId, rideName, false });
+            rides.append({ rideId, rideName, false });
     });
     connect(context, &ride::RideContext::activitySaverCreated, this, [this, saveBegun](util::RideSaver* saver) {
         if (saver) {

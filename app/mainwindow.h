@@ -223,12 +223,16 @@ private:
     bool m_queueActive = false;
     bool m_endQueueRequested = false;
     bool m_skipNextRequested = false;
-    int m_queueSegments = 0;
-    double m_queueDistance = 0.0;        // m
-    double m_queueElevationGain = 0.0;   // m
-    qint64 m_queueDuration = 0;          // s
-    double m_queueWork = 0.0;            // kJ
-    QList<dadozarev::QueueSummaryRide> m_ridesToRate;
+    // What the segments of the running queue reported, for its summary.
+    struct QueueTotals {
+        int segments = 0;
+        double distance = 0.0;        // m
+        double elevationGain = 0.0;   // m
+        qint64 duration = 0;          // s
+        double work = 0.0;            // kJ
+        QList<dadozarev::QueueSummaryRide> ridesToRate;
+    };
+    QueueTotals m_queueTotals;
     // How the saves of the running queue's segments come out.
     QPointer<util::QueueSaveTally> m_queueSaves;
     // Summaries of ended queues whose saves have ended while another ride ran.
@@ -270,15 +274,7 @@ private:
     void onQueueCompleted();
     // The summary of an ended queue, once its segments' saves have ended and no ride runs.
     void showQueueSummaryWhenFree(std::function<void()> show);
-    struct EndedQueue {
-        int segments = 0;
-        double distance = 0.0;       // m
-        double elevationGain = 0.0;  // m
-        qint64 duration = 0;         // s
-        double work = 0.0;           // kJ
-        QList<dadozarev::QueueSummaryRide> rides;
-    };
-    void showQueueSummary(const EndedQueue& queue, int unsavedSegments);
+    void showQueueSummary(const QueueTotals& queue, int unsavedSegments);
     void saveQueueRating(int rideId, int stars, int rater);
     util::QueueUploadMerger* queueUploadMerger();
 };

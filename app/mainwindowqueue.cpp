@@ -92,12 +92,7 @@ void MainWindow::onStartQueueRequested()
         queueUploadMerger()->arm(runs);
 
     m_queueActive = true;
-    m_queueSegments = 0;
-    m_queueDistance = 0.0;
-    m_queueElevationGain = 0.0;
-    m_queueDuration = 0;
-    m_queueWork = 0.0;
-    m_ridesToRate.clear();
+    m_queueTotals = {};
     m_queueFigures = {};
     m_queueTotalsShown = false;
     m_queueSaves = new util::QueueSaveTally(this);
@@ -159,12 +154,11 @@ void MainWindow::onQueueCompleted()
         builder->clear();
 
     QPointer<util::QueueSaveTally> saves = std::exchange(m_queueSaves, nullptr);
-    if (m_queueSegments <= 0) {
+    const QueueTotals ended = std::exchange(m_queueTotals, {});
+    if (ended.segments <= 0) {
         delete saves.data();
         return;
     }
-    const EndedQueue ended {m_queueSegments, m_queueDistance, m_queueElevationGain, m_queueDuration, m_queueWork,
-        std::exchange(m_ridesToRate, {})};
     // The summary says which segments were saved, so it waits until each save has ended.
     const auto show = [this, ended, saves] {
         const int unsaved = saves ? saves->unsaved() : ended.segments;
@@ -191,9 +185,9 @@ void MainWindow::showQueueSummaryWhenFree(std::function<void()> show)
     show();
 }
 
-void MainWindow::showQueueSummary(const EndedQueue& queue, int unsavedSegments)
+void MainWindow::showQueueSummary(const QueueTotals& queue, int unsavedSegments)
 {
-    QList<dadozarev::QueueSummaryRide> rides = queue.rides;
+    QList<dadozarev::QueueSummaryRide> rides = queue.ridesToRate;
     if (util::RideManager* rideManager = m_appState.rideManager()) {
         for (dadozarev::QueueSummaryRide& ride : rides)
             ride.favourite = rideManager->findWebRide(ride.rideId).isFavorite();
