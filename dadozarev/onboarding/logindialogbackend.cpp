@@ -134,6 +134,9 @@ void LoginDialogBackend::copySignInAddress()
 
 void LoginDialogBackend::signInWithGoogle()
 {
+    // Only the identity this sign-in brings names its account, not one of an earlier try.
+    m_lastGoogleProfile = services::GoogleUserProfile();
+    m_signInKind = SignInKind::Google;
     startSignIn(LoginTexts::tr("Performing sign in a web browser window."));
     m_accountHandler->signInWithGoogle();
 }
@@ -142,6 +145,7 @@ void LoginDialogBackend::signInWithApple()
 {
     // The page's sign-in is Apple's now: an earlier Google identity does not name its account.
     m_lastGoogleProfile = services::GoogleUserProfile();
+    m_signInKind = SignInKind::Apple;
     startSignIn(LoginTexts::tr("Signing in with Apple\u2026"));
     m_accountHandler->signInWithApple();
 }
@@ -174,11 +178,15 @@ void LoginDialogBackend::onGoogleSignInOAuthSucceeded(const services::GoogleUser
 
 bool LoginDialogBackend::isThisPagesSignIn(const services::FullUserProfile& signedIn) const
 {
-    // A Google sign-in is known by its identity. Without one (Apple's), only a sign-in the
-    // page still waits for can be its own.
-    if (m_lastGoogleProfile.hasSubject())
-        return isAccountOf(signedIn, m_lastGoogleProfile);
-    return !m_signInButtonEnabled;
+    // A Google sign-in is known by its identity alone: until Google has answered, the page
+    // waits, and whatever completes meanwhile is some other sign-in. Apple's brings none to
+    // the page, so only a sign-in the page still waits for can be its own.
+    switch (m_signInKind) {
+    case SignInKind::Google: return isAccountOf(signedIn, m_lastGoogleProfile);
+    case SignInKind::Apple: return !m_signInButtonEnabled;
+    case SignInKind::None: break;
+    }
+    return false;
 }
 
 void LoginDialogBackend::onLoginCompleted(const services::FullUserProfile& userProfile)

@@ -87,6 +87,9 @@ private:
 
     services::VelorinAccountHandler* m_accountHandler;
     const util::time::Clock& m_clock;
+    // The kind of the sign-in last started here: it tells how its completion is known.
+    enum class SignInKind { None, Google, Apple };
+    SignInKind m_signInKind = SignInKind::None;
     services::GoogleUserProfile m_lastGoogleProfile;
     QString m_statusText;
     util::time::Timer* m_signInTimer = nullptr;

@@ -341,8 +341,11 @@ StartupSequenceTest::WindowAction StartupSequenceTest::signIn()
         connect(backend, &LoginDialogBackend::bringToFront, this, [this] { m_events << QStringLiteral("brought to front"); });
         if (!press(view, "google"))
             m_events << QStringLiteral("no sign-in button");
-        // The service accepts the identity the browser sign-in brought back.
-        m_account->handler().login(SavedUserProfile(riderEmail, riderSubject, {}, {}, {}))->setParent(backend);
+        // The browser sign-in brings the rider's identity back, and the service accepts it.
+        if (auto* flow = m_account->handler().findChild<ScriptedGoogleSignIn*>())
+            emit flow->loggedIn(velorin::services::GoogleUserProfile{riderEmail, riderSubject, {}});
+        else
+            m_events << QStringLiteral("no Google sign-in");
         QTRY_VERIFY(backend->okButtonEnabled());
         m_clock->advanceMs(LoginDialogBackend::closeDelay.count());
     };

@@ -342,6 +342,12 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount_data()
     QTest::newRow("Google account refused, then rider 8 refreshed") << "refused" << 0 << "Account unknown.";
     QTest::newRow("Google sign-in failed, then rider 8 refreshed") << "Google failed" << 0 << failedText;
     QTest::newRow("picture answered after rider 8 signed in again") << "late picture" << 1 << doneText;
+    // Before Google's answer nothing names the page's account, yet the page is waiting:
+    // rider 8's refresh then is not its sign-in either, and the browser's flow goes on.
+    QTest::newRow("rider 8 refreshed while Google's answer is awaited") << "awaited" << 0 << googleText;
+    // Nor does the identity of an earlier try: rider 8's own Google sign-in failed at the
+    // service, the rider pressed again, and the refresh comes before Google's new answer.
+    QTest::newRow("rider 8 refreshed while a second try is awaited") << "pressed again" << 0 << googleText;
 }
 
 void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
@@ -358,6 +364,8 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
     if (meanwhile == QLatin1String("refused"))
         m_account->api().route(
             "POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(R"({"user": []})"));
+    else if (meanwhile == QLatin1String("pressed again"))
+        m_account->api().route("POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::withStatus(500));
     else
         m_account->api().route(
             "POST", QString::fromLatin1(AccountFixture::userPath), HttpReply::json(AccountFixture::userBody(42)));
@@ -370,7 +378,15 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
     QSignalSpy closed(&backend, &LoginDialogBackend::shouldClose);
     if (meanwhile == QLatin1String("Google failed")) {
         emit m_googleFlows.first()->error(QStringLiteral("Google: access_denied -- no"));
-    } else {
+    } else if (meanwhile == QLatin1String("pressed again")) {
+        QSignalSpy failed(&handler, &VelorinAccountHandler::error);
+        emit m_googleFlows.first()->loggedIn(GoogleUserProfile{
+            rider8.email(), rider8.subject(), m_account->api().url(QStringLiteral("/photo=s96-c"))});
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(backend.statusText(), failedText);
+        backend.signInWithGoogle();
+        QCOMPARE(m_googleFlows.size(), 2);
+    } else if (meanwhile != QLatin1String("awaited")) {
         emit m_googleFlows.first()->loggedIn(GoogleUserProfile{
             riderEmail, QStringLiteral("google-sub"), m_account->api().url(QStringLiteral("/photo=s96-c"))});
     }
@@ -395,8 +411,10 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
     QTest::qWait(50);
     m_clock->advanceMs(LoginDialogBackend::closeDelay.count());
     QCOMPARE(closed.size(), status == doneText ? 1 : 0);
-    QCOMPARE(backend.signInButtonEnabled(), status != doneText);
-    QVERIFY(backend.okButtonEnabled());
+    const bool waiting = status == googleText;
+    QCOMPARE(backend.signInButtonEnabled(), status != doneText && !waiting);
+    // A failed first try gave the OK button for good.
+    QCOMPARE(backend.okButtonEnabled(), meanwhile != QLatin1String("awaited"));
 
     // The other account's face never lands in rider 8's profile, in memory or on disk.
     QVERIFY(handler.userProfile().savedUserProfile().picture().isNull());
@@ -470,7 +488,8 @@ void LoginDialogBackendTest::addressToOpenByHandUntilTheSignInEnds()
     QCOMPARE(addressChanges.size(), 2);
 
     if (end == QLatin1String("signed in")) {
-        m_account->handler().login(SavedUserProfile(riderEmail, QStringLiteral("google-sub"), {}, {}, {}))->setParent(this);
+        // Opened by hand, the consent page still answers through the page's own flow.
+        emit m_googleFlows.first()->loggedIn(GoogleUserProfile{riderEmail, QStringLiteral("google-sub"), QUrl()});
         QTRY_VERIFY(backend.signInAddress().isEmpty());
     } else if (end == QLatin1String("failed")) {
         emit m_googleFlows.first()->error(QStringLiteral("Google: access_denied -- no"));
