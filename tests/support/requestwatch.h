@@ -59,9 +59,9 @@ public:
         // It sent a body (POST, PUT, a custom verb but DELETE) or is a web socket.
         bool sendsData = false;
         // The part of the file it asked for ("bytes=0-1023"); empty for the whole.
-        QByteArray range;
+        QByteArray range{};
         // When it ended, by the machine's steady clock and by the program's.
-        std::chrono::steady_clock::time_point heardAt;
+        std::chrono::steady_clock::time_point heardAt{};
         std::chrono::milliseconds programTime{0};
     };
 
