@@ -671,6 +671,9 @@ void MainWindow::startRunInShell(const RideStartModel& startModel, bool queueSeg
             onQueueCompleted();
         if (m_sensorProfileChangePending)
             onUserAntProfileChanged();
+        // A save that ended while the start's box waited has made a summary due, and no
+        // ride's end will bring it.
+        showQueueSummariesDue();
         return;
     }
 
@@ -777,6 +780,7 @@ void MainWindow::tearDownRide()
     qCInfo(lcGui) << "RIDE TEARDOWN: deferred RideContext.reset() done in"
                   << util::time::toMilliseconds(m_clock.steadyNow() - start) << "ms";
 
+    QPointer<MainWindow> self(this);
     if (m_queueActive && m_rideQueue) {
         if (m_endQueueRequested) {
             m_rideQueue->end();
@@ -791,14 +795,16 @@ void MainWindow::tearDownRide()
         else
             onQueueCompleted();
     }
+    // The next segment's refusal and the queue's summary wait in loops of their own, through
+    // which the program may have ended.
+    if (!self)
+        return;
 
     if (!m_rideContext && m_sensorProfileChangePending) {
         qCInfo(lcGui) << "ride ended -- applying the sensor profile change made during it";
         onUserAntProfileChanged();
     }
-    QPointer<MainWindow> self(this);
-    while (self && !m_rideContext && !m_queueSummariesDue.isEmpty())
-        m_queueSummariesDue.takeFirst()();
+    showQueueSummariesDue();
 }
 
 } // namespace velorin::maingui

@@ -274,6 +274,8 @@ private:
     void onQueueCompleted();
     // The summary of an ended queue, once its segments' saves have ended and no ride runs.
     void showQueueSummaryWhenFree(std::function<void()> show);
+    // Once the ride that held them back is gone, whether it ended or never started.
+    void showQueueSummariesDue();
     void showQueueSummary(const QueueTotals& queue, int unsavedSegments);
     void saveQueueRating(int rideId, int stars, int rater);
     util::QueueUploadMerger* queueUploadMerger();

@@ -185,6 +185,14 @@ void MainWindow::showQueueSummaryWhenFree(std::function<void()> show)
     show();
 }
 
+void MainWindow::showQueueSummariesDue()
+{
+    // Each summary waits in a loop of its own, through which a ride can start or the program end.
+    QPointer<MainWindow> self(this);
+    while (self && !m_rideContext && !m_queueSummariesDue.isEmpty())
+        m_queueSummariesDue.takeFirst()();
+}
+
 void MainWindow::showQueueSummary(const QueueTotals& queue, int unsavedSegments)
 {
     QList<dadozarev::QueueSummaryRide> rides = queue.ridesToRate;

@@ -257,6 +257,7 @@ private slots:
     void thePaneStartsTheQueueAndItsSummaryRatesTheRide();
     void theSummarySaysSavedOnlyOfWhatWasSaved_data();
     void theSummarySaysSavedOnlyOfWhatWasSaved();
+    void theSummaryWaitsForTheSavesAndForARideStartedMeanwhile_data();
     void theSummaryWaitsForTheSavesAndForARideStartedMeanwhile();
     void anEndedQueueLeavesNoCopyToRestore();
     void aKillDuringASegmentRestoresThatSegmentAlone();
@@ -846,12 +847,22 @@ void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved()
     QCOMPARE(QDir(rides).entryList({QStringLiteral("*.fit")}, QDir::Files).size(), 2 - int(unwritable.size()));
 }
 
+void MainWindowQueueTest::theSummaryWaitsForTheSavesAndForARideStartedMeanwhile_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a queue ridden") << "queue";
+    // The start's box waits for the rider in a loop of its own, through which the save ends,
+    // and no ride comes whose end would bring the summary.
+    QTest::newRow("a queue that finds no sensors") << "refused queue";
+    QTest::newRow("a ride that finds no sensors") << "refused ride";
+}
+
 // The summary waits for the last segment's file; a ride the rider starts meanwhile keeps the
-// screen, and the summary comes once that ride has ended. The next queue, told no totals,
-// has no summary of its own. The next queue, told no totals,
-// has no summary of its own.
+// screen, and the summary comes once that ride has ended or has failed to start. The next
+// queue, told no totals, has no summary of its own.
 void MainWindowQueueTest::theSummaryWaitsForTheSavesAndForARideStartedMeanwhile()
 {
+    QFETCH(QString, meanwhile);
     QueueRig rig;
     rig.start(QStringLiteral("a b"));
     rig.endSegment();
@@ -864,20 +875,39 @@ void MainWindowQueueTest::theSummaryWaitsForTheSavesAndForARideStartedMeanwhile(
     QCoreApplication::processEvents();
     QVERIFY(rig.summaries.isEmpty());
 
-    // The rider rides the next queue.
-    rig.start(QStringLiteral("c d"));
-    QVERIFY(rig.context());
-    emit saver->localSaveFinished(false);
-    QCoreApplication::processEvents();
-    const qsizetype shownDuringTheRide = rig.summaries.size();
-
-    rig.endSegment();
-    rig.endSegment();
+    qsizetype shownDuringTheRide = -1;
+    const auto saveEnds = [&rig, &saver, &shownDuringTheRide] {
+        QVERIFY(rig.context());
+        emit saver->localSaveFailed();
+        QCoreApplication::processEvents();
+        shownDuringTheRide = rig.summaries.size();
+    };
+    if (meanwhile.startsWith(QLatin1String("refused"))) {
+        velorin::sensor::removeSensorConfigurationGroup(QStringLiteral("Trainer"));
+        rig.answer = [saveEnds, previous = rig.answer](const MessageDialogs::OpenBox& box) {
+            if (box.title == QStringLiteral("No sensors configured"))
+                saveEnds();
+            return previous(box);
+        };
+    }
+    if (meanwhile == QLatin1String("refused ride")) {
+        velorin::test::pressStart(*rig.window, QueueRig::localRide());
+    } else {
+        // The rider rides the next queue.
+        rig.start(QStringLiteral("c d"));
+    }
+    if (meanwhile == QLatin1String("queue")) {
+        saveEnds();
+        rig.endSegment();
+        rig.endSegment();
+    }
     QVERIFY(!rig.context());
     QCOMPARE(shownDuringTheRide, 0);
     QCOMPARE(rig.summaries.size(), 1);
     QCOMPARE(rig.summaries.first().segments, 1);
-    QCOMPARE(rig.summaries.first().unsaved, 0);
+    QCOMPARE(rig.summaries.first().unsaved, 1);
+    if (meanwhile.startsWith(QLatin1String("refused")))
+        QVERIFY(rig.boxTitles().contains(QStringLiteral("No sensors configured")));
 }
 
 void MainWindowQueueTest::anEndedQueueLeavesNoCopyToRestore()
