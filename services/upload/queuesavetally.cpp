@@ -21,7 +21,9 @@ void QueueSaveTally::watch(RideSaver* saver)
         *ended = true;
         onSaveEnded(saved);
     };
-    connect(saver, &RideSaver::localSaveFinished, this, [end] { end(true); });
+    // A ride the history refused has its file, but nothing lists it and no failed upload of
+    // it is retried: the save window tells it failed, and so does the tally.
+    connect(saver, &RideSaver::localSaveFinished, this, [end, saver] { end(saver->hasHistoryEntry()); });
     connect(saver, &RideSaver::localSaveFailed, this, [end] { end(false); });
     connect(saver, &QObject::destroyed, this, [end] { end(false); });
 }

@@ -7,8 +7,8 @@ namespace velorin::util {
 class RideSaver;
 
 // How the saves of one ride queue's segments came out. A segment counts as saved once its
-// ride file is written, never when its save begins; while a save it watches is under way
-// the tally is not settled.
+// ride file is written and the ride history has taken it, never when its save begins; while
+// a save it watches is under way the tally is not settled.
 class QueueSaveTally : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "core/appidentity.h"
 #include "dadozarev/queue/queuebuilderbackend.h"
 #include "importer/ridemanager.h"
 #include "importer/webrideimporter.h"
@@ -29,6 +30,8 @@
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTranslator>
 
@@ -799,12 +802,16 @@ void MainWindowQueueTest::thePaneStartsTheQueueAndItsSummaryRatesTheRide()
 void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved_data()
 {
     QTest::addColumn<QString>("unwritable");  // the segments whose ride files cannot be written
+    QTest::addColumn<QString>("refused");     // the ride history refuses the rides from this segment on
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("all saved") << "" << QStringLiteral("2 rides completed — each saved separately.");
+    QTest::newRow("all saved") << "" << "" << QStringLiteral("2 rides completed — each saved separately.");
     const QString oneOfTwo = QStringLiteral("1 ride saved separately. 1 ride could not be saved.");
-    QTest::newRow("the last not saved") << "b" << oneOfTwo;
-    QTest::newRow("the first not saved") << "a" << oneOfTwo;
-    QTest::newRow("none saved") << "ab" << QStringLiteral("2 rides could not be saved.");
+    QTest::newRow("the last not saved") << "b" << "" << oneOfTwo;
+    QTest::newRow("the first not saved") << "a" << "" << oneOfTwo;
+    QTest::newRow("none saved") << "ab" << "" << QStringLiteral("2 rides could not be saved.");
+    // Its file is written, but without its row the ride is not in the history and no upload
+    // of it can be retried: the save window tells it failed, and so does the summary.
+    QTest::newRow("the last refused by the history") << "" << "b" << oneOfTwo;
 }
 
 // The summary opens as the queue ends, while its last segment's file is still being written:
@@ -812,6 +819,7 @@ void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved_data()
 void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved()
 {
     QFETCH(QString, unwritable);
+    QFETCH(QString, refused);
     QFETCH(QString, subtitle);
     QTranslator english;
     QVERIFY(english.load(QStringLiteral("velorinox_en"), QStringLiteral(":/i18n")));
@@ -835,6 +843,10 @@ void MainWindowQueueTest::theSummarySaysSavedOnlyOfWhatWasSaved()
     });
     for (const QString& segment : {QStringLiteral("a"), QStringLiteral("b")}) {
         rig.settings().setTcxSaveFolder(unwritable.contains(segment) ? blocked : rides);
+        if (segment == refused) {
+            QSqlQuery history(QSqlDatabase::database(QString::fromLatin1(velorin::config::databaseConnectionName)));
+            QVERIFY(history.exec(QStringLiteral("DROP TABLE activity")));
+        }
         rig.rideAndStop(segment == QLatin1String("a") ? 1 : 2, 5, 200);
     }
     QVERIFY(!rig.context());
