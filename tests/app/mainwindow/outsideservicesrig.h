@@ -167,21 +167,36 @@ public:
         return count;
     }
 
+    // The transfers to the local stand-ins of the services (uploads and tokens alike) that still run.
+    int transfersToTheServicesRunning() const
+    {
+        return transfersRunningTo([](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+    }
+
     // The uploads to the service whose transfer still runs.
     int transfersRunning() const
     {
+        return transfersRunningTo([this](const QUrl& url) { return url.path() == service.uploadPath; });
+    }
+
+    template<typename Where> int transfersRunningTo(Where where) const
+    {
         int running = 0;
         for (const QNetworkReply* transfer : rig.state->networkAccessManager()->findChildren<QNetworkReply*>())
-            running += transfer->isRunning() && transfer->url().path() == service.uploadPath ? 1 : 0;
+            running += transfer->isRunning() && where(transfer->url()) ? 1 : 0;
         return running;
     }
 
-    // Lets every answer land and the clock run past every retry and watchdog.
+    // Lets every answer land and the clock run past every retry and watchdog. The clock moves
+    // on only once the answers sent have landed: on a loaded machine an answer can take longer
+    // than a step's wait, and a clock run past the transfer's time-out meanwhile would give up
+    // on an answer the service did send.
     void settle()
     {
         rig.api.releaseHeldReplies();
         for (int step = 0; step < 20; ++step) {
             QTest::qWait(20);
+            QTest::qWaitFor([this] { return transfersToTheServicesRunning() == 0; }, 5000);
             rig.clock.advanceMs(10000);
         }
         QTest::qWait(100);
