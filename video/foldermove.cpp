@@ -19,6 +19,12 @@
 #include <QTemporaryFile>
 
 #include <xxhash.h>
+// The library's plain hash keeps to the instructions every processor of its kind has; its
+// dispatching one picks the widest the processor offers at run time (the same digest). On
+// x86 that halves the time the check of a copy takes.
+#if (defined(__x86_64__) || defined(__i386__)) && __has_include(<xxh_x86dispatch.h>)
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <fcntl.h>
 #include <unistd.h>
