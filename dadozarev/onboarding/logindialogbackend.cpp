@@ -71,6 +71,7 @@ void LoginDialogBackend::connectAccountHandler()
                 emit accountBadIp(profile.email());
             });
     connect(m_accountHandler, &VelorinAccountHandler::userLoginCompleted, this, &LoginDialogBackend::onLoginCompleted);
+    connect(m_accountHandler, &VelorinAccountHandler::userLoggedOut, this, &LoginDialogBackend::onSignedOut);
     connect(m_accountHandler, &VelorinAccountHandler::googleSignInBrowserOpenFailed, this,
             &LoginDialogBackend::onBrowserOpenFailed);
 }
@@ -225,11 +226,13 @@ void LoginDialogBackend::fetchProfilePicture(const services::FullUserProfile& si
     }
     auto* network = new network::NetworkAccessManager(this, m_clock);
     QNetworkReply* reply = network->get(QNetworkRequest(picture));
+    m_pictureReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, owner] { onProfilePictureReceived(reply, owner); });
 }
 
 void LoginDialogBackend::onProfilePictureReceived(QNetworkReply* reply, const services::GoogleUserProfile& owner)
 {
+    m_pictureReply = nullptr;
     const QImage picture = QImage::fromData(reply->readAll());
     if (picture.isNull())
         qCWarning(lcNetwork).noquote() << "LoginDialogBackend: no profile picture from"
@@ -259,10 +262,31 @@ void LoginDialogBackend::finishSignIn()
     m_clock.singleShot(util::time::fromMilliseconds(closeDelay.count()), this, [this] { emit shouldClose(); });
 }
 
+void LoginDialogBackend::onSignedOut()
+{
+    // Only a sign-in of the page's that has not ended yet is the page's to end: its picture is
+    // nobody's now, and the page does not go on to say it is complete.
+    QNetworkReply* reply = m_pictureReply;
+    if (!reply)
+        return;
+    m_pictureReply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    m_signInKind = SignInKind::None;
+    setOkButtonEnabled(true);
+    showUnfinished();
+}
+
 void LoginDialogBackend::onSignInTimeout()
 {
     if (m_signInButtonEnabled)
         return;
+    showUnfinished();
+}
+
+void LoginDialogBackend::showUnfinished()
+{
     setSignInButtonEnabled(true);
     setSignInAddress(QString());
     setStatusText(LoginTexts::tr("Sign-in didn't complete. You can try again, or close this window and sign in later."));

@@ -4,6 +4,7 @@
 #include "services/googleuserprofile.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -84,6 +85,8 @@ private:
     void storePicture(const QImage& picture, const services::GoogleUserProfile& owner);
     void finishSignIn();
     void onSignInTimeout();
+    void onSignedOut();
+    void showUnfinished();
 
     services::VelorinAccountHandler* m_accountHandler;
     const util::time::Clock& m_clock;
@@ -97,6 +100,8 @@ private:
     bool m_okButtonEnabled = false;
     QString m_signInAddress;
     bool m_signInAddressCopied = false;
+    // The page's finished sign-in waits for its picture on this transfer.
+    QPointer<QNetworkReply> m_pictureReply;
 };
 
 } // namespace velorin::dadozarev

@@ -426,7 +426,7 @@ void LoginDialogBackendTest::googlePictureOnlyForItsOwnAccount()
 }
 
 // The page's sign-in is done, its picture still on the way, when the rider signs out: the
-// picture is nobody's now and lands nowhere.
+// picture is nobody's now and lands nowhere, and the page does not say it is complete.
 void LoginDialogBackendTest::aPictureLandingAfterASignOutIsDropped()
 {
     HttpReply picture = HttpReply::file(pngOf(smallPicture()), "image/png");
@@ -443,9 +443,14 @@ void LoginDialogBackendTest::aPictureLandingAfterASignOutIsDropped()
     QVERIFY(completed.wait(5000));
     QTRY_COMPARE(m_account->api().heldReplyCount(), 1);
 
+    QSignalSpy closed(&backend, &LoginDialogBackend::shouldClose);
     handler.logout();
     m_account->api().releaseHeldReplies();
-    QTRY_COMPARE(backend.statusText(), doneText);
+    QTest::qWait(50);
+    QCOMPARE(backend.statusText(), timedOutText);
+    QVERIFY(backend.signInButtonEnabled());
+    m_clock->advanceMs(LoginDialogBackend::closeDelay.count());
+    QCOMPARE(closed.size(), 0);
     QVERIFY(!handler.isLoggedIn());
     QVERIFY(handler.userProfile().savedUserProfile().picture().isNull());
     for (const SavedUserProfile& saved : m_account->profiles().savedUserProfiles())
