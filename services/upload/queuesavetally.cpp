@@ -36,7 +36,8 @@ void QueueSaveTally::countUnsaved()
 void QueueSaveTally::onSaveEnded(bool saved)
 {
     --m_underWay;
-    ++(saved ? m_saved : m_unsaved);
+    if (!saved)
+        ++m_unsaved;
     if (m_underWay == 0)
         emit settledNow();
 }

@@ -19,7 +19,6 @@ public:
     // A segment that was to be saved, with no save begun for it.
     void countUnsaved();
 
-    int saved() const { return m_saved; }
     int unsaved() const { return m_unsaved; }
     bool settled() const { return m_underWay == 0; }
 
@@ -30,7 +29,6 @@ signals:
 private:
     void onSaveEnded(bool saved);
 
-    int m_saved = 0;
     int m_unsaved = 0;
     int m_underWay = 0;
 };
