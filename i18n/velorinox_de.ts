@@ -3276,7 +3276,7 @@ Sie gilt, bis Velorinox geschlossen wird. Stelle sicher, dass diese Datei und ih
     </message>
     <message>
         <source>FIT file saved; the TCX file could not be saved</source>
-        <translation>FIT-Datei gespeichert; die TCX-Datei konnte nicht gespeichert werden</translation>
+        <translation>FIT-Datei gespeichert, TCX-Datei nicht</translation>
     </message>
     <message>
         <source>Not added to the ride history</source>

@@ -3276,7 +3276,7 @@ Ze geldt tot Velorinox wordt afgesloten. Zorg dat dit bestand en de map ervan be
     </message>
     <message>
         <source>FIT file saved; the TCX file could not be saved</source>
-        <translation>FIT-bestand opgeslagen; het TCX-bestand kon niet worden opgeslagen</translation>
+        <translation>FIT-bestand opgeslagen, TCX-bestand niet</translation>
     </message>
     <message>
         <source>Not added to the ride history</source>

@@ -8,6 +8,8 @@ Item {
     id: scene
 
     property bool power: true
+    // How many of the queue's segments could not be saved.
+    property int unsavedSegments: 0
     // The demo catalogue's rides of the queue, with the rating the rider has given each so far.
     property var rideIds: []
     property var ratings: []
@@ -21,6 +23,7 @@ Item {
     FakeQueueSummary {
         id: backend
         segments: scene.rides.length > 0 ? scene.rides.length + 1 : 2
+        unsavedSegments: scene.unsavedSegments
         distanceText: "20.30 km"
         elevationText: "206 m"
         durationText: "46:40"
